@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <memory>
+
+#include "platform/Servizi.h"
+
+class QSoundEffect;
+
+// The services of the running program.
+namespace piattaforma {
+
+class MessaggiQt : public Messaggi {
+public:
+    bool mostra(const QString& testo, Icona icona, Pulsanti pulsanti) override;
+};
+
+class SuoniQt : public Suoni {
+public:
+    SuoniQt();
+    ~SuoniQt() override;
+    void suona(const QString& percorso) override;
+    void suonaFinoAllaFine(const QString& percorso) override;
+
+private:
+    QSoundEffect* effetto(const QString& percorso);
+    bool dispositivo_ = false;
+    QHash<QString, QSoundEffect*> cache_;
+};
+
+class OrologioSistema : public Orologio {
+public:
+    double secondiDallaMezzanotte() override;
+    QString dataOdierna() override;
+};
+
+class CasoUniforme : public Caso {
+public:
+    double prossimo() override;
+    void semina(double seme) override;
+
+private:
+    unsigned long long stato_ = 0x2545F4914F6CDD1DULL;
+};
+
+// Length in milliseconds of a PCM WAV file, from its header; -1 when unreadable.
+int DurataWav(const QString& percorso);
+
+}  // namespace piattaforma

@@ -1,0 +1,107 @@
+#include "platform/Schermi.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/Schermo.h"
+#include "platform/Servizi.h"
+
+namespace schermi {
+
+namespace {
+
+QHash<QString, Fabbrica>& fabbriche() {
+    static QHash<QString, Fabbrica> f;
+    return f;
+}
+
+QList<QPointer<Schermo>>& caricati() {
+    static QList<QPointer<Schermo>> l;
+    return l;
+}
+
+QList<QPointer<Schermo>>& cestino() {
+    static QList<QPointer<Schermo>> l;
+    return l;
+}
+
+bool g_terminato = false;
+bool g_puliziaInCoda = false;
+
+}  // namespace
+
+void registra(const QString& nome, Fabbrica fabbrica) { fabbriche().insert(nome, std::move(fabbrica)); }
+
+bool esiste(const QString& nome) { return fabbriche().contains(nome); }
+
+Schermo* mostra(const QString& nome, const std::function<void(Schermo*)>& preparazione) {
+    if (g_terminato) return nullptr;
+    auto it = fabbriche().constFind(nome);
+    if (it == fabbriche().constEnd()) return nullptr;
+    Schermo* s = (*it)();
+    caricati().append(s);
+    if (QScreen* schermo = QGuiApplication::primaryScreen())
+        s->setGeometry(schermo->availableGeometry());
+    if (preparazione) preparazione(s);
+    s->mostraMassimizzato();
+    s->avvia();
+    return s;
+}
+
+void scarica(Schermo* schermo) {
+    if (!schermo || schermo->scaricato()) return;
+    schermo->segnaScaricato();
+    schermo->hide();
+    caricati().removeAll(schermo);
+    cestino().append(schermo);
+    richiediPulizia();
+}
+
+QList<Schermo*> aperti() {
+    QList<Schermo*> l;
+    for (const auto& p : caricati())
+        if (p) l.append(p.data());
+    return l;
+}
+
+Schermo* corrente() {
+    auto l = aperti();
+    return l.isEmpty() ? nullptr : l.last();
+}
+
+void terminaProgramma() {
+    g_terminato = true;
+    for (Schermo* s : aperti()) scarica(s);
+    if (piattaforma::servizi().termina) piattaforma::servizi().termina();
+}
+
+bool terminato() { return g_terminato; }
+
+void svuotaCestino() {
+    if (piattaforma::profonditaAnnidata() > 0) return;
+    auto l = cestino();
+    cestino().clear();
+    for (const auto& p : l) delete p.data();
+}
+
+void richiediPulizia() {
+    if (g_puliziaInCoda || cestino().isEmpty()) return;
+    g_puliziaInCoda = true;
+    // A zero timer runs from whatever loop is next; svuotaCestino declines while nested
+    // and the last nested loop to end asks again.
+    QTimer::singleShot(0, [] {
+        g_puliziaInCoda = false;
+        svuotaCestino();
+    });
+}
+
+void azzera() {
+    for (Schermo* s : aperti()) scarica(s);
+    svuotaCestino();
+    g_terminato = false;
+}
+
+}  // namespace schermi

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class Schermo;
+
+// Screens by name. Showing one builds it afresh and runs its start once; unloading
+// hides it and deletes it only when no handler can still be running on it.
+namespace schermi {
+
+using Fabbrica = std::function<Schermo*()>;
+
+void registra(const QString& nome, Fabbrica fabbrica);
+bool esiste(const QString& nome);
+
+// Builds the screen, gives it the whole screen, shows it and runs Form_Load and
+// Form_Activate. `preparazione` runs on the new screen before its start.
+Schermo* mostra(const QString& nome, const std::function<void(Schermo*)>& preparazione = {});
+void scarica(Schermo* schermo);
+
+// Screens shown and not unloaded, oldest first.
+QList<Schermo*> aperti();
+Schermo* corrente();
+
+// Closes every screen and ends the program; no handler runs after it.
+void terminaProgramma();
+bool terminato();
+
+// Deletes the unloaded screens now if nothing is nested, else as soon as it is not.
+void richiediPulizia();
+void svuotaCestino();
+
+// Tests start each case from nothing.
+void azzera();
+
+}  // namespace schermi

@@ -1,0 +1,192 @@
+#include "platform/Schermo.h"
+
+#include <QAction>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <cmath>
+
+#include "platform/Controlli.h"
+#include "platform/Schermi.h"
+#include "platform/Servizi.h"
+
+Schermo::Schermo(const QString& nome, int larghezzaTela, int altezzaTela)
+    : QWidget(nullptr), larghezzaTela_(larghezzaTela), altezzaTela_(altezzaTela) {
+    setObjectName(nome);
+    setWindowTitle(QStringLiteral("Brenvalto"));
+    tela_ = new QWidget(this);
+    tela_->setObjectName(QStringLiteral("tela"));
+}
+
+Schermo::~Schermo() = default;
+
+void Schermo::avvia() {
+    Form_Load();
+    if (scaricato_) return;
+    Form_Activate();
+}
+
+void Schermo::mostraMassimizzato() {
+    Qt::WindowFlags flag = Qt::Window | Qt::CustomizeWindowHint;
+    if (bordoDialogo_) {
+        flag |= Qt::WindowTitleHint;
+    } else {
+        flag |= Qt::FramelessWindowHint;
+    }
+    setWindowFlags(flag);
+    ridisponi();
+    showMaximized();
+}
+
+void Schermo::vaiA(const QString& nome) {
+    schermi::mostra(nome);
+    scarica();
+}
+
+void Schermo::scarica() { schermi::scarica(this); }
+
+void Schermo::impostaSfondo(uint32_t bgr) { controlli::ImpostaSfondo(this, bgr); }
+
+uint32_t Schermo::sfondo() const { return controlli::Sfondo(this); }
+
+QLabel* Schermo::etichetta(const QString& nome, const QString& testo, QRectF twips,
+                           const QString& carattere, double punti, bool grassetto,
+                           Allinea allinea) {
+    auto* l = new QLabel(testo, tela_);
+    l->setObjectName(nome);
+    l->setTextFormat(Qt::PlainText);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    Qt::Alignment a = Qt::AlignTop;
+    a |= allinea == Allinea::Centro   ? Qt::AlignHCenter
+         : allinea == Allinea::Destra ? Qt::AlignRight
+                                      : Qt::AlignLeft;
+    l->setAlignment(a);
+    impostaCarattere(l, carattere, punti, grassetto);
+    colloca(l, twips);
+    return l;
+}
+
+QPushButton* Schermo::pulsante(const QString& nome, const QString& testo, QRectF twips,
+                               const QString& carattere, double punti, const QString& immagine) {
+    auto* b = new QPushButton(testo, tela_);
+    b->setObjectName(nome);
+    b->setAutoDefault(true);
+    if (!immagine.isEmpty()) {
+        QPixmap p(piattaforma::PercorsoProgramma(immagine));
+        if (!p.isNull()) b->setIcon(QIcon(p));
+    }
+    impostaCarattere(b, carattere, punti, true);
+    colloca(b, twips);
+    return b;
+}
+
+QLabel* Schermo::immagine(const QString& nome, QRectF twips) {
+    auto* l = new QLabel(tela_);
+    l->setObjectName(nome);
+    l->setScaledContents(true);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    colloca(l, twips);
+    return l;
+}
+
+QLineEdit* Schermo::casella(const QString& nome, QRectF twips, const QString& carattere,
+                            double punti) {
+    auto* t = new QLineEdit(tela_);
+    t->setObjectName(nome);
+    t->setAlignment(Qt::AlignCenter);
+    impostaCarattere(t, carattere, punti, true);
+    colloca(t, twips);
+    return t;
+}
+
+QWidget* Schermo::rettangolo(const QString& nome, QRectF twips, uint32_t bgr) {
+    auto* r = new QWidget(tela_);
+    r->setObjectName(nome);
+    controlli::ImpostaSfondo(r, bgr);
+    colloca(r, twips);
+    return r;
+}
+
+QMenuBar* Schermo::barraMenu() {
+    if (!barra_) {
+        barra_ = new QMenuBar(this);
+        barra_->setObjectName(QStringLiteral("barraMenu"));
+        barra_->setNativeMenuBar(false);
+        QFont f(QStringLiteral("MS Sans Serif"));
+        f.setPointSizeF(11);
+        barra_->setFont(f);
+    }
+    return barra_;
+}
+
+QAction* Schermo::voceMenu(const QString& nome, const QString& testo) {
+    QAction* a = barraMenu()->addAction(testo);
+    a->setObjectName(nome);
+    return a;
+}
+
+void Schermo::colloca(QWidget* w, QRectF twips) {
+    Posto& p = posti_[w];
+    p.twips = twips;
+    applica(w, p);
+}
+
+void Schermo::impostaCarattere(QWidget* w, const QString& famiglia, double punti, bool grassetto) {
+    QFont f(famiglia);
+    f.setBold(grassetto);
+    w->setFont(f);
+    Posto& p = posti_[w];
+    p.punti = punti;
+    applica(w, p);
+}
+
+QRectF Schermo::twips(const QWidget* w) const { return posti_.value(w).twips; }
+
+void Schermo::impostaSinistra(QWidget* w, double sinistra) {
+    QRectF r = twips(w);
+    r.moveLeft(sinistra);
+    colloca(w, r);
+}
+
+void Schermo::impostaLarghezza(QWidget* w, double larghezza) {
+    QRectF r = twips(w);
+    r.setWidth(larghezza);
+    colloca(w, r);
+}
+
+void Schermo::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    ridisponi();
+}
+
+void Schermo::ridisponi() {
+    int alto = 0;
+    if (barra_) {
+        alto = barra_->sizeHint().height();
+        barra_->setGeometry(0, 0, width(), alto);
+    }
+    const double w = std::max(1, width());
+    const double h = std::max(1, height() - alto);
+    scala_ = std::min(w / larghezzaTela_, h / altezzaTela_);
+    origine_ = QPointF((w - larghezzaTela_ * scala_) / 2.0, (h - altezzaTela_ * scala_) / 2.0);
+    tela_->setGeometry(0, alto, width(), height() - alto);
+    for (auto it = posti_.cbegin(); it != posti_.cend(); ++it)
+        applica(const_cast<QWidget*>(it.key()), it.value());
+}
+
+void Schermo::applica(QWidget* w, const Posto& p) {
+    if (!p.twips.isNull()) {
+        const QRectF r(origine_.x() + p.twips.x() * scala_, origine_.y() + p.twips.y() * scala_,
+                       p.twips.width() * scala_, p.twips.height() * scala_);
+        w->setGeometry(r.toRect());
+    }
+    if (p.punti > 0) {
+        QFont f = w->font();
+        // A point is 20 twips.
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(p.punti * 20.0 * scala_))));
+        w->setFont(f);
+    }
+}
