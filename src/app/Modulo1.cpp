@@ -5,4 +5,6 @@ StatoCondiviso& Stato() {
     return s;
 }
 
-void AzzeraStato() { Stato() = StatoCondiviso{}; }
+void AzzeraStato() {
+    Stato() = StatoCondiviso{};
+}

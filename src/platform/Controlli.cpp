@@ -55,7 +55,8 @@ QCursor CursorePersonale() {
     static bool caricato = false;
     if (!caricato) {
         caricato = true;
-        p.load(piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/puntatore.png")));
+        p.load(
+            piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/puntatore.png")));
     }
     if (p.isNull()) return QCursor(Qt::ArrowCursor);
     return QCursor(p, 2, 2);

@@ -22,12 +22,22 @@ namespace piattaforma {
 bool MessaggiQt::mostra(const QString& testo, Icona icona, Pulsanti pulsanti) {
     QMessageBox box;
     box.setWindowTitle(QStringLiteral("Brenvalto"));
-    box.setText(testo);
+    QString visibile = testo;
+    visibile.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setText(visibile);
     switch (icona) {
-        case Icona::Nessuna: box.setIcon(QMessageBox::NoIcon); break;
-        case Icona::Informazione: box.setIcon(QMessageBox::Information); break;
-        case Icona::Domanda: box.setIcon(QMessageBox::Question); break;
-        case Icona::Critico: box.setIcon(QMessageBox::Critical); break;
+        case Icona::Nessuna:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case Icona::Informazione:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icona::Domanda:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Icona::Critico:
+            box.setIcon(QMessageBox::Critical);
+            break;
     }
     QFont f = box.font();
     f.setPointSizeF(std::max(f.pointSizeF(), 14.0));
@@ -45,9 +55,13 @@ bool MessaggiQt::mostra(const QString& testo, Icona icona, Pulsanti pulsanti) {
     return false;
 }
 
-SuoniQt::SuoniQt() { dispositivo_ = !QMediaDevices::audioOutputs().isEmpty(); }
+SuoniQt::SuoniQt() {
+    dispositivo_ = !QMediaDevices::audioOutputs().isEmpty();
+}
 
-SuoniQt::~SuoniQt() { qDeleteAll(cache_); }
+SuoniQt::~SuoniQt() {
+    qDeleteAll(cache_);
+}
 
 QSoundEffect* SuoniQt::effetto(const QString& percorso) {
     if (!dispositivo_ || !QFileInfo(percorso).isFile()) return nullptr;

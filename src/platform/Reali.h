@@ -11,35 +11,35 @@ class QSoundEffect;
 namespace piattaforma {
 
 class MessaggiQt : public Messaggi {
-public:
+  public:
     bool mostra(const QString& testo, Icona icona, Pulsanti pulsanti) override;
 };
 
 class SuoniQt : public Suoni {
-public:
+  public:
     SuoniQt();
     ~SuoniQt() override;
     void suona(const QString& percorso) override;
     void suonaFinoAllaFine(const QString& percorso) override;
 
-private:
+  private:
     QSoundEffect* effetto(const QString& percorso);
     bool dispositivo_ = false;
     QHash<QString, QSoundEffect*> cache_;
 };
 
 class OrologioSistema : public Orologio {
-public:
+  public:
     double secondiDallaMezzanotte() override;
     QString dataOdierna() override;
 };
 
 class CasoUniforme : public Caso {
-public:
+  public:
     double prossimo() override;
     void semina(double seme) override;
 
-private:
+  private:
     unsigned long long stato_ = 0x2545F4914F6CDD1DULL;
 };
 

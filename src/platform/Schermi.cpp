@@ -33,9 +33,13 @@ bool g_puliziaInCoda = false;
 
 }  // namespace
 
-void registra(const QString& nome, Fabbrica fabbrica) { fabbriche().insert(nome, std::move(fabbrica)); }
+void registra(const QString& nome, Fabbrica fabbrica) {
+    fabbriche().insert(nome, std::move(fabbrica));
+}
 
-bool esiste(const QString& nome) { return fabbriche().contains(nome); }
+bool esiste(const QString& nome) {
+    return fabbriche().contains(nome);
+}
 
 Schermo* mostra(const QString& nome, const std::function<void(Schermo*)>& preparazione) {
     if (g_terminato) return nullptr;
@@ -78,7 +82,9 @@ void terminaProgramma() {
     if (piattaforma::servizi().termina) piattaforma::servizi().termina();
 }
 
-bool terminato() { return g_terminato; }
+bool terminato() {
+    return g_terminato;
+}
 
 void svuotaCestino() {
     if (piattaforma::profonditaAnnidata() > 0) return;

@@ -41,16 +41,23 @@ void Schermo::mostraMassimizzato() {
     showMaximized();
 }
 
-void Schermo::vaiA(const QString& nome) {
-    schermi::mostra(nome);
+bool Schermo::vaiA(const QString& nome) {
+    if (!schermi::mostra(nome)) return false;
     scarica();
+    return true;
 }
 
-void Schermo::scarica() { schermi::scarica(this); }
+void Schermo::scarica() {
+    schermi::scarica(this);
+}
 
-void Schermo::impostaSfondo(uint32_t bgr) { controlli::ImpostaSfondo(this, bgr); }
+void Schermo::impostaSfondo(uint32_t bgr) {
+    controlli::ImpostaSfondo(this, bgr);
+}
 
-uint32_t Schermo::sfondo() const { return controlli::Sfondo(this); }
+uint32_t Schermo::sfondo() const {
+    return controlli::Sfondo(this);
+}
 
 QLabel* Schermo::etichetta(const QString& nome, const QString& testo, QRectF twips,
                            const QString& carattere, double punti, bool grassetto,
@@ -143,7 +150,9 @@ void Schermo::impostaCarattere(QWidget* w, const QString& famiglia, double punti
     applica(w, p);
 }
 
-QRectF Schermo::twips(const QWidget* w) const { return posti_.value(w).twips; }
+QRectF Schermo::twips(const QWidget* w) const {
+    return posti_.value(w).twips;
+}
 
 void Schermo::impostaSinistra(QWidget* w, double sinistra) {
     QRectF r = twips(w);

@@ -19,7 +19,7 @@ enum class Allinea { Sinistra, Centro, Destra };
 // out in twips on a design canvas and scaled uniformly, fonts included.
 class Schermo : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Schermo(const QString& nome, int larghezzaTela = 9600, int altezzaTela = 7200);
     ~Schermo() override;
 
@@ -29,9 +29,9 @@ public:
     void avvia();
     void mostraMassimizzato();
 
-    // Shows the target screen, then unloads this one. Code after it still runs, but
-    // must not touch the screen's controls past a nested loop (see scaricato()).
-    void vaiA(const QString& nome);
+    // Shows the target screen, then unloads this one; false, and nothing unloaded,
+    // when there is no such screen. The caller's handler should end right after.
+    bool vaiA(const QString& nome);
     void scarica();
     bool scaricato() const { return scaricato_; }
     void segnaScaricato() { scaricato_ = true; }
@@ -69,10 +69,10 @@ public:
         return findChild<T*>(nome);
     }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override;
 
-private:
+  private:
     struct Posto {
         QRectF twips;
         double punti = 0;

@@ -15,30 +15,46 @@ Servizi& servizi() {
     return s;
 }
 
-Annidamento::Annidamento() { ++g_profondita; }
+Annidamento::Annidamento() {
+    ++g_profondita;
+}
 Annidamento::~Annidamento() {
     if (--g_profondita == 0) schermi::richiediPulizia();
 }
-int profonditaAnnidata() { return g_profondita; }
+int profonditaAnnidata() {
+    return g_profondita;
+}
 
 bool Messaggio(const QString& testo, Icona icona, Pulsanti pulsanti) {
     Annidamento a;
     return servizi().messaggi->mostra(testo, icona, pulsanti);
 }
 
-void Suona(const QString& percorso) { servizi().suoni->suona(percorso); }
+void Suona(const QString& percorso) {
+    servizi().suoni->suona(percorso);
+}
 
 void SuonaFinoAllaFine(const QString& percorso) {
     Annidamento a;
     servizi().suoni->suonaFinoAllaFine(percorso);
 }
 
-double Orologio() { return servizi().orologio->secondiDallaMezzanotte(); }
-QString DataOdierna() { return servizi().orologio->dataOdierna(); }
+double Orologio() {
+    return servizi().orologio->secondiDallaMezzanotte();
+}
+QString DataOdierna() {
+    return servizi().orologio->dataOdierna();
+}
 
-double Rnd() { return servizi().caso->prossimo(); }
-int U(int n) { return static_cast<int>(std::floor(n * Rnd())); }
-void Randomize() { servizi().caso->semina(Orologio()); }
+double Rnd() {
+    return servizi().caso->prossimo();
+}
+int U(int n) {
+    return static_cast<int>(std::floor(n * Rnd()));
+}
+void Randomize() {
+    servizi().caso->semina(Orologio());
+}
 
 static QString unisci(const QString& base, const QString& relativo) {
     QString r = relativo;
@@ -54,6 +70,8 @@ QString PercorsoProgramma(const QString& relativo) {
     return unisci(servizi().cartellaProgramma, relativo);
 }
 
-QString PercorsoDisco(const QString& relativo) { return unisci(servizi().cartellaDisco, relativo); }
+QString PercorsoDisco(const QString& relativo) {
+    return unisci(servizi().cartellaDisco, relativo);
+}
 
 }  // namespace piattaforma

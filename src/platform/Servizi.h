@@ -13,28 +13,28 @@ enum class Icona { Nessuna, Informazione, Domanda, Critico };
 enum class Pulsanti { Ok, SiNo };
 
 class Messaggi {
-public:
+  public:
     virtual ~Messaggi() = default;
     // Modal; the title is always the program's. Returns true only for "Sì".
     virtual bool mostra(const QString& testo, Icona icona, Pulsanti pulsanti) = 0;
 };
 
 class Suoni {
-public:
+  public:
     virtual ~Suoni() = default;
-    virtual void suona(const QString& percorso) = 0;            // returns at once
+    virtual void suona(const QString& percorso) = 0;              // returns at once
     virtual void suonaFinoAllaFine(const QString& percorso) = 0;  // returns when it has ended
 };
 
 class Orologio {
-public:
+  public:
     virtual ~Orologio() = default;
     virtual double secondiDallaMezzanotte() = 0;
     virtual QString dataOdierna() = 0;  // the system's short date format
 };
 
 class Caso {
-public:
+  public:
     virtual ~Caso() = default;
     virtual double prossimo() = 0;  // uniform in [0, 1)
     virtual void semina(double seme) = 0;
@@ -45,8 +45,8 @@ struct Servizi {
     Suoni* suoni = nullptr;
     Orologio* orologio = nullptr;
     Caso* caso = nullptr;
-    QString cartellaProgramma;  // media live beside the executable
-    QString cartellaDisco;      // the pupil disk ("a:\")
+    QString cartellaProgramma;      // media live beside the executable
+    QString cartellaDisco;          // the pupil disk ("a:\")
     std::function<void()> termina;  // ends the program
 };
 
@@ -63,7 +63,7 @@ double Orologio();
 QString DataOdierna();
 
 double Rnd();
-int U(int n);  // floor(n * Rnd()): 0 .. n-1
+int U(int n);      // floor(n * Rnd()): 0 .. n-1
 void Randomize();  // seeds the generator from the clock
 
 // Media path: the program folder plus a relative path written with "\" or "/".
@@ -75,7 +75,7 @@ QString PercorsoDisco(const QString& relativo);
 // so unloaded screens are deleted only once no handler can still be on the stack.
 int profonditaAnnidata();
 class Annidamento {
-public:
+  public:
     Annidamento();
     ~Annidamento();
     Annidamento(const Annidamento&) = delete;

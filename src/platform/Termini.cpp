@@ -14,7 +14,9 @@ QString TestoNumero(long long v) {
     return v < 0 ? QString::number(v) : QLatin1Char(' ') + QString::number(v);
 }
 
-QString CifreNumero(long long v) { return QString::number(v); }
+QString CifreNumero(long long v) {
+    return QString::number(v);
+}
 
 double ValoreIniziale(const QString& testo) {
     QString compatto;
@@ -45,7 +47,10 @@ double ValoreIniziale(const QString& testo) {
     if (inizioCifre < numero.size() && numero[inizioCifre] == QLatin1Char('.'))
         numero.insert(inizioCifre, QLatin1Char('0'));
     const double v = numero.toDouble(&ok);
-    return ok ? v : 0.0;
+    if (ok) return v;
+    // The shape is a number, so only its size can have failed: too large for a double.
+    return numero.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
+                                               : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace termini

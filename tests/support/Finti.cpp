@@ -19,7 +19,9 @@ bool MessaggiFinti::mostra(const QString& testo, piattaforma::Icona icona,
     return false;
 }
 
-void SuoniFinti::suona(const QString& percorso) { suonati.append(percorso); }
+void SuoniFinti::suona(const QString& percorso) {
+    suonati.append(percorso);
+}
 
 void SuoniFinti::suonaFinoAllaFine(const QString& percorso) {
     suonati.append(percorso);

@@ -19,7 +19,7 @@ struct Messaggio {
 };
 
 class MessaggiFinti : public piattaforma::Messaggi {
-public:
+  public:
     bool mostra(const QString& testo, piattaforma::Icona icona,
                 piattaforma::Pulsanti pulsanti) override;
     QList<Messaggio> mostrati;
@@ -28,16 +28,16 @@ public:
 };
 
 class SuoniFinti : public piattaforma::Suoni {
-public:
+  public:
     void suona(const QString& percorso) override;
     void suonaFinoAllaFine(const QString& percorso) override;
-    QStringList suonati;      // every path, in order
-    QStringList attesi;       // the paths played to the end
+    QStringList suonati;  // every path, in order
+    QStringList attesi;   // the paths played to the end
     std::function<void(const QString&)> mentreSuona;
 };
 
 class OrologioFinto : public piattaforma::Orologio {
-public:
+  public:
     double secondiDallaMezzanotte() override { return secondi; }
     QString dataOdierna() override { return data; }
     double secondi = 36000.0;
@@ -46,7 +46,7 @@ public:
 
 // Scripted draws first; after them a fixed sequence that still spreads evenly.
 class CasoFinto : public piattaforma::Caso {
-public:
+  public:
     double prossimo() override;
     void semina(double seme) override { semi.append(seme); }
     QList<double> valori;
@@ -58,7 +58,7 @@ public:
 
 // Installs the fakes and a temporary pupil disk; restores a clean state on destruction.
 class Ambiente {
-public:
+  public:
     Ambiente();
     ~Ambiente();
     MessaggiFinti messaggi;

@@ -1,0 +1,48 @@
+// How long a change of screen takes: build and show the next screen, unload the
+// current one and free it. Run offscreen: QT_QPA_PLATFORM=offscreen build/bin/bench_schermi
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "Finti.h"
+#include "app/Registro.h"
+#include "platform/Schermi.h"
+#include "platform/Schermo.h"
+
+namespace {
+
+void CambioSchermo(benchmark::State& stato, const char* a, const char* b) {
+    finti::Ambiente amb;
+    const QString nomi[2] = {QString::fromLatin1(a), QString::fromLatin1(b)};
+    int i = 0;
+    schermi::mostra(nomi[0]);
+    for (auto _ : stato) {
+        Schermo* vecchio = schermi::corrente();
+        i ^= 1;
+        vecchio->vaiA(nomi[i]);
+        schermi::svuotaCestino();
+        QCoreApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(CambioSchermo, catalogo, "FormMenuEsercizi5", "FormMenuEsercizi6")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CambioSchermo, menu_e_avvio, "FormMenu", "FormAvvio")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CambioSchermo, progressi, "FormBarre5", "FormBarre6")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CambioSchermo, esercizio, "FormMenuEsercizi5", "Form50")
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegistraSchermi();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,30 @@
+#include "app/FineEsercizio.h"
+
+#include <cmath>
+
+#include "app/Modulo1.h"
+#include "app/Rapporto.h"
+#include "guided/DiscoAlunno.h"
+#include "platform/Servizi.h"
+
+termini::Intero SecondiTrascorsi(double inizio, double fine) {
+    double secondi = std::floor(fine - inizio);
+    if (secondi < 0) secondi += 86400;
+    if (secondi < 0) secondi = 0;
+    return termini::Satura16(static_cast<long long>(std::min(secondi, 32767.0)));
+}
+
+void FineEsercizio() {
+    const auto& s = Stato();
+    piattaforma::Messaggio(TestoRapporto(s.NomeAlunno, s.QuantiErrati, s.TempoAttivo,
+                                         s.SecondiImpiegati, s.SecondiConcessi));
+    const QByteArray record = disco::RecordRisultato(
+        s.QuantiEsatti, s.QuantiErrati, s.SecondiImpiegati, piattaforma::DataOdierna());
+    QString errore;
+    if (!disco::AggiungiRecord(disco::PercorsoRisultati(s.ChiaveEsercizio), record, &errore))
+        piattaforma::Messaggio(
+            QStringLiteral("Non è stato possibile salvare il risultato sul dischetto.\r\n"
+                           "Controlla che il dischetto sia inserito e non protetto dalla "
+                           "scrittura."),
+            piattaforma::Icona::Critico);
+}

@@ -1,0 +1,86 @@
+#include "frame/ControlliCondivisi.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "platform/Schermo.h"
+#include "platform/Servizi.h"
+#include "platform/Termini.h"
+
+bool NumeroScrittoUguale(const QString& testo, long long atteso) {
+    QString cifre;
+    for (QChar c : testo)
+        if (c.unicode() > 47 && c.unicode() < 58) cifre.append(c);
+    int primo = 0;
+    while (primo < cifre.size() - 1 && cifre[primo] == QLatin1Char('0')) ++primo;
+    cifre = cifre.mid(primo);
+    if (cifre.isEmpty()) cifre = QStringLiteral("0");
+    // No sign is ever kept, so a negative answer can never be typed.
+    return atteso >= 0 && cifre == QString::number(atteso);
+}
+
+int CodiceTastoRilasciato(int tastoQt, bool ripetuto) {
+    if (ripetuto) return 0;
+    if (tastoQt == Qt::Key_Return || tastoQt == Qt::Key_Enter) return 13;
+    if (tastoQt >= Qt::Key_0 && tastoQt <= Qt::Key_9) return tastoQt;
+    if (tastoQt >= Qt::Key_A && tastoQt <= Qt::Key_Z) return tastoQt;
+    return tastoQt & 0xFFFF;
+}
+
+namespace {
+
+// Swallows every key that would type or edit, so the text stays as written.
+class FiltroConsegna : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::InputMethod) return true;
+        if (e->type() != QEvent::KeyPress) return false;
+        const int tasto = static_cast<QKeyEvent*>(e)->key();
+        return tasto != Qt::Key_Tab && tasto != Qt::Key_Backtab;
+    }
+};
+
+}  // namespace
+
+void CasellaConsegna(QLineEdit* casella) {
+    casella->setReadOnly(true);
+    casella->installEventFilter(new FiltroConsegna(casella));
+}
+
+void CasellaConsegna(QPlainTextEdit* casella) {
+    casella->setReadOnly(true);
+    casella->installEventFilter(new FiltroConsegna(casella));
+}
+
+void RigaOperazione::scrivi(const QString& primo, const QString& operatore, const QString& secondo,
+                            const QString& risultato) {
+    etichette[0]->setText(primo);
+    etichette[1]->setText(operatore);
+    etichette[2]->setText(secondo);
+    etichette[3]->setText(QStringLiteral("="));
+    etichette[4]->setText(risultato);
+}
+
+void RigaOperazione::collocaCasella(Schermo* schermo, QLineEdit* casella, int indice) const {
+    schermo->impostaSinistra(casella, schermo->twips(etichette[indice]).left());
+    casella->raise();
+}
+
+QString RigaRisultato(long long a, const QString& operatore, long long b) {
+    return termini::TestoNumero(a) + QLatin1Char(' ') + operatore + QLatin1Char(' ') +
+           termini::TestoNumero(b) + QStringLiteral(" = _________");
+}
+
+QString MazzoCarte() {
+    const int k = piattaforma::U(3) + 1;
+    return k == 1 ? QStringLiteral("a") : k == 2 ? QStringLiteral("b") : QStringLiteral("C");
+}
+
+QString PercorsoCarta(const QString& mazzo, int valore) {
+    return piattaforma::PercorsoProgramma(QStringLiteral("\\immagini\\carte10\\") + mazzo +
+                                          termini::CifreNumero(valore) + QStringLiteral(".jpg"));
+}

@@ -1,0 +1,169 @@
+#include "frame/SchedaEsercizio.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/FineEsercizio.h"
+#include "app/Modulo1.h"
+#include "app/ModuloColoriSuoni.h"
+#include "frame/ControlliCondivisi.h"
+#include "platform/Controlli.h"
+#include "platform/FiltroTasti.h"
+#include "platform/Servizi.h"
+
+using termini::Vero;
+
+namespace {
+const QString kArial = QStringLiteral("Arial");
+}
+
+SchedaEsercizio::SchedaEsercizio(const QString& nome, int larghezzaTela, int altezzaTela)
+    : Schermo(nome, larghezzaTela, altezzaTela), info_(InfoDi(nome)) {
+    Q_ASSERT(info_);
+    impostaBordoDialogo(info_->bordoDialogo);
+    impostaSfondo(info_->sfondoDesign);
+
+    const double basso = altezzaTela - 1560;
+    Label1 = etichetta(QStringLiteral("Label1"), QStringLiteral("Esatti"), {480, basso, 1215, 375},
+                       kArial, 12, true, Allinea::Centro);
+    Label2 = etichetta(QStringLiteral("Label2"), QStringLiteral("Errati"), {1920, basso, 1215, 375},
+                       kArial, 12, true, Allinea::Centro);
+    EtichettaEsatti = etichetta(QStringLiteral("EtichettaEsatti"), QStringLiteral("0"),
+                                {480, basso + 420, 1215, 540}, kArial, 18, true, Allinea::Centro);
+    EtichettaErrati = etichetta(QStringLiteral("EtichettaErrati"), QStringLiteral("0"),
+                                {1920, basso + 420, 1215, 540}, kArial, 18, true, Allinea::Centro);
+    const QRectF icona(larghezzaTela - 1695, basso - 120, 975, 855);
+    ComandoIconaSi = immagine(QStringLiteral("ComandoIconaSi"), icona);
+    ComandoIconaNo = immagine(QStringLiteral("ComandoIconaNo"), icona);
+    controlli::CaricaImmagine(
+        ComandoIconaSi,
+        piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/esatto.png")));
+    controlli::CaricaImmagine(
+        ComandoIconaNo,
+        piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/errato.png")));
+
+    BottoneAvanti = pulsante(QStringLiteral("BottoneAvanti"), QString::fromUtf8(info_->avanti),
+                             {5040, 3240, 1905, 1095}, kArial, 14.25,
+                             QStringLiteral("immagini/interfaccia/avanti.png"));
+    controlli::ImpostaSfondo(BottoneAvanti, 0xE0E0E0);
+    BottoneAvanti->setEnabled(false);
+    connect(BottoneAvanti, &QPushButton::clicked, this, [this] { BottoneAvanti_Click(); });
+
+    MenuAzzera = voceMenu(QStringLiteral("MenuAzzera"), QString::fromUtf8(info_->menuAzzera));
+    MenuInformazioni =
+        voceMenu(QStringLiteral("MenuInformazioni"), QString::fromUtf8(info_->menuInformazioni));
+    mnuEsci = voceMenu(QStringLiteral("mnuEsci"), QString::fromUtf8(info_->menuEsci));
+    connect(MenuAzzera, &QAction::triggered, this, &SchedaEsercizio::MenuAzzera_Click);
+    connect(MenuInformazioni, &QAction::triggered, this, &SchedaEsercizio::MenuInformazioni_Click);
+    connect(mnuEsci, &QAction::triggered, this, &SchedaEsercizio::mnuEsci_Click);
+}
+
+void SchedaEsercizio::Form_Load() {
+    if (info_->avvio == EventoAvvio::LoadEActivate) piattaforma::Randomize();
+    if (info_->avvio == EventoAvvio::Load) AvviaScheda();
+}
+
+void SchedaEsercizio::Form_Activate() {
+    if (info_->avvio != EventoAvvio::Load) AvviaScheda();
+}
+
+void SchedaEsercizio::AvviaScheda() {
+    auto& s = Stato();
+    s.QuantiEsatti = 0;
+    s.QuantiErrati = 0;
+    EtichettaEsatti->setText(QStringLiteral("0"));
+    EtichettaErrati->setText(QStringLiteral("0"));
+    PreparaScheda();
+    NuovaDomanda();
+    timer1_ = true;
+    s.TempoInizio = piattaforma::Orologio();
+}
+
+void SchedaEsercizio::NuovoSfondo() {
+    impostaSfondo(ColoreCasuale());
+}
+
+void SchedaEsercizio::SegnaEsatto() {
+    auto& s = Stato();
+    ComandoIconaSi->setVisible(true);
+    ComandoIconaNo->setVisible(false);
+    s.QuantiEsatti = termini::Satura16(static_cast<long long>(s.QuantiEsatti) + 1);
+    SuonoEsatto();
+    EtichettaEsatti->setText(termini::TestoNumero(s.QuantiEsatti));
+}
+
+void SchedaEsercizio::SegnaErrato() {
+    auto& s = Stato();
+    ComandoIconaSi->setVisible(false);
+    ComandoIconaNo->setVisible(true);
+    s.QuantiErrati = termini::Satura16(static_cast<long long>(s.QuantiErrati) + 1);
+    SuonoErrato();
+    EtichettaErrati->setText(termini::TestoNumero(s.QuantiErrati));
+}
+
+bool SchedaEsercizio::ControllaCompletamento() {
+    auto& s = Stato();
+    if (s.GuidaAttiva != Vero || !avviataDaRiga_ || s.QuantiEsatti < s.EserciziRichiesti)
+        return false;
+    timer1_ = false;
+    s.TempoFine = piattaforma::Orologio();
+    s.SecondiImpiegati = SecondiTrascorsi(s.TempoInizio, s.TempoFine);
+    FineEsercizio();
+    if (!vaiA(info_->progressi())) {
+        // No progress page to go to: stay here rather than leave an empty screen.
+        return false;
+    }
+    return true;
+}
+
+void SchedaEsercizio::BottoneAvanti_Click() {
+    if (ControllaCompletamento()) return;
+    if (QLineEdit* t = casellaRisposta()) t->setEnabled(true);
+    BottoneAvanti->setEnabled(false);
+    NuovaDomanda();
+}
+
+void SchedaEsercizio::AzzeraConteggio() {
+    auto& s = Stato();
+    timer1_ = true;
+    s.TempoInizio = piattaforma::Orologio();
+    EtichettaEsatti->setText(QStringLiteral("0"));
+    EtichettaErrati->setText(QStringLiteral("0"));
+    s.QuantiEsatti = 0;
+    s.QuantiErrati = 0;
+}
+
+void SchedaEsercizio::MenuAzzera_Click() {
+    AzzeraConteggio();
+}
+
+void SchedaEsercizio::MenuInformazioni_Click() {
+    MostraInformazioni();
+}
+
+void SchedaEsercizio::mnuEsci_Click() {
+    if (piattaforma::Messaggio(QStringLiteral("Vuoi tornare al menù?"), piattaforma::Icona::Domanda,
+                               piattaforma::Pulsanti::SiNo))
+        vaiA(info_->catalogo());
+}
+
+void SchedaEsercizio::ControllaNumeroScritto(QLineEdit* casella, int codiceTasto) {
+    if (codiceTasto != 13 || casella->text().isEmpty()) return;
+    if (NumeroScrittoUguale(casella->text(), RispostaAttesa)) {
+        SegnaEsatto();
+        BottoneAvanti->setEnabled(true);
+        casella->setEnabled(false);
+    } else {
+        SegnaErrato();
+        if (casella->isEnabled()) casella->setFocus();
+    }
+}
+
+void SchedaEsercizio::collegaCasellaNumero(QLineEdit* casella) {
+    new FiltroRilascio(casella, [this, casella](int tasto) {
+        ControllaNumeroScritto(casella, CodiceTastoRilasciato(tasto, false));
+    });
+    setTabOrder(casella, BottoneAvanti);
+}

@@ -1,0 +1,78 @@
+#include <QtTest>
+#include <memory>
+
+#include "Finti.h"
+#include "app/FineEsercizio.h"
+#include "app/Modulo1.h"
+
+using finti::Ambiente;
+
+class TestFineEsercizio : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Ambiente> amb;
+
+  private slots:
+    void init() {
+        AzzeraStato();
+        amb = std::make_unique<Ambiente>();
+    }
+    void cleanup() { amb.reset(); }
+
+    void secondiTrascorsi_data() {
+        QTest::addColumn<double>("inizio");
+        QTest::addColumn<double>("fine");
+        QTest::addColumn<int>("secondi");
+        QTest::newRow("frazioni") << 100.9 << 195.2 << 94;
+        QTest::newRow("nessun secondo") << 500.0 << 500.99 << 0;
+        QTest::newRow("oltre la mezzanotte") << 86390.5 << 20.0 << 29;
+        QTest::newRow("oltre 32767") << 0.0 << 40000.0 << 32767;
+    }
+    void secondiTrascorsi() {
+        QFETCH(double, inizio);
+        QFETCH(double, fine);
+        QFETCH(int, secondi);
+        QCOMPARE(int(SecondiTrascorsi(inizio, fine)), secondi);
+    }
+
+    void rapportoPoiRecord() {
+        auto& s = Stato();
+        s.NomeAlunno = "Luca";
+        s.QuantiEsatti = 8;
+        s.QuantiErrati = 2;
+        s.SecondiImpiegati = 95;
+        s.ChiaveEsercizio = "52.zev";
+        QByteArray mentreIlRapporto = "non letto";
+        amb->messaggi.mentreAperto = [&](const finti::Messaggio&) {
+            mentreIlRapporto = amb->leggiDalDisco("eseguito52.zev");
+        };
+        FineEsercizio();
+        // The report is shown before the disk is touched.
+        QCOMPARE(mentreIlRapporto, QByteArray());
+        QCOMPARE(amb->messaggi.mostrati.size(), 1);
+        QVERIFY(
+            amb->messaggi.mostrati[0].testo.startsWith("Hai terminato questo esercizio, Luca."));
+        QCOMPARE(amb->messaggi.mostrati[0].icona, piattaforma::Icona::Nessuna);
+        FineEsercizio();
+        QCOMPARE(
+            amb->leggiDalDisco("eseguito52.zev"),
+            QByteArray(" 8 \r\n 2 \r\n 95 \r\n17/12/2026\r\n 8 \r\n 2 \r\n 95 \r\n17/12/2026\r\n"));
+    }
+
+    void recordNonScrittoSiDiceESiVaAvanti() {
+        // The disk folder is a plain file: nothing can be written under it.
+        const QString file = amb->disco.path() + "/non-una-cartella";
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        piattaforma::servizi().cartellaDisco = file;
+        Stato().ChiaveEsercizio = "50.zev";
+        FineEsercizio();
+        QCOMPARE(amb->messaggi.mostrati.size(), 2);
+        QCOMPARE(amb->messaggi.mostrati[1].icona, piattaforma::Icona::Critico);
+        QVERIFY(amb->messaggi.mostrati[1].testo.startsWith(
+            "Non è stato possibile salvare il risultato sul dischetto."));
+    }
+};
+
+QTEST_MAIN(TestFineEsercizio)
+#include "test_fine_esercizio.moc"
