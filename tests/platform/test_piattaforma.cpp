@@ -1,0 +1,221 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "Finti.h"
+#include "platform/Controlli.h"
+#include "platform/Reali.h"
+#include "platform/Schermi.h"
+#include "platform/Schermo.h"
+#include "platform/Termini.h"
+
+using finti::Ambiente;
+
+namespace {
+
+// A screen that counts its starts and can leave inside its own handler.
+class SchermoProva : public Schermo {
+public:
+    explicit SchermoProva(const QString& nome) : Schermo(nome) {
+        etichetta("Label1", "x", {960, 720, 1920, 1440}, "Arial", 18);
+    }
+    void Form_Load() override { ++caricamenti; }
+    void Form_Activate() override { ++attivazioni; }
+
+    // Leaves for another screen, then goes on: a box, then its own controls.
+    void esceEContinua(const QString& verso) {
+        vaiA(verso);
+        piattaforma::Messaggio("dopo l'uscita");
+        if (scaricato()) return;
+        controllo<QLabel>("Label1")->setText("ancora qui");
+    }
+    int caricamenti = 0;
+    int attivazioni = 0;
+};
+
+}  // namespace
+
+class TestPiattaforma : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Ambiente> amb;
+
+private slots:
+    void initTestCase() {
+        for (const char* n : {"A", "B"})
+            schermi::registra(n, [n] { return new SchermoProva(QString::fromLatin1(n)); });
+    }
+    void init() { amb = std::make_unique<Ambiente>(); }
+    void cleanup() { amb.reset(); }
+
+    void ogniVoltaUnoSchermoNuovo() {
+        auto* a = static_cast<SchermoProva*>(schermi::mostra("A"));
+        QCOMPARE(a->caricamenti, 1);
+        QCOMPARE(a->attivazioni, 1);
+        QVERIFY(a->isVisible());
+        QVERIFY(a->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QPointer<SchermoProva> primo = a;
+        a->vaiA("B");
+        static_cast<SchermoProva*>(schermi::corrente())->vaiA("A");
+        QCoreApplication::processEvents();
+        QVERIFY(primo.isNull());  // unloaded screens are freed...
+        auto* dinuovo = static_cast<SchermoProva*>(schermi::corrente());
+        QCOMPARE(dinuovo->objectName(), QString("A"));  // ...and shown again from scratch
+        QCOMPARE(dinuovo->caricamenti, 1);
+        // Asking Qt to activate the window again does not start the screen again.
+        QApplication::setActiveWindow(dinuovo);
+        QCoreApplication::processEvents();
+        QCOMPARE(dinuovo->attivazioni, 1);
+    }
+
+    void versoUnoSchermoCheNonCeSiResta() {
+        Schermo* a = schermi::mostra("A");
+        QVERIFY(!a->vaiA("Nessuno"));
+        QCOMPARE(schermi::aperti(), QList<Schermo*>{a});
+    }
+
+    void chiusoNelSuoGestoreNonVieneDistruttoMentreGira() {
+        auto* a = static_cast<SchermoProva*>(schermi::mostra("A"));
+        QPointer<SchermoProva> guardia = a;
+        bool vivoNelBox = false;
+        // A modal box runs a nested loop: deferred deletions must wait for its end.
+        amb->messaggi.mentreAperto = [&](const finti::Messaggio&) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            vivoNelBox = !guardia.isNull();
+        };
+        a->esceEContinua("B");
+        QVERIFY(vivoNelBox);
+        QVERIFY(!guardia.isNull());
+        QCOMPARE(schermi::corrente()->objectName(), QString("B"));
+        QCoreApplication::processEvents();
+        QVERIFY(guardia.isNull());
+    }
+
+    void fineDelProgramma() {
+        schermi::mostra("A");
+        schermi::terminaProgramma();
+        QVERIFY(amb->terminato);
+        QVERIFY(schermi::aperti().isEmpty());
+        QVERIFY(!schermi::mostra("B"));
+    }
+
+    void telaInTwipsScalataAlloSchermo() {
+        Schermo* a = schermi::mostra("A");
+        a->resize(1920, 1080);  // 9600 x 7200 twips fill the height: 0.15 px a twip
+        QLabel* l = a->controllo<QLabel>("Label1");
+        QCOMPARE(l->geometry(), QRect(240 + 144, 108, 288, 216));
+        QCOMPARE(l->font().pixelSize(), 54);  // 18 points, 360 twips
+        a->resize(960, 720);
+        QCOMPARE(l->geometry(), QRect(96, 72, 192, 144));
+        QCOMPARE(l->font().pixelSize(), 36);
+    }
+
+    void colori() {
+        QCOMPARE(controlli::ColoreVB(0x0000FF), QColor(255, 0, 0));
+        QCOMPARE(controlli::ColoreVB(0xFF8040), QColor(0x40, 0x80, 0xFF));
+        QCOMPARE(controlli::ComeVB(QColor(0x40, 0x80, 0xFF)), 0xFF8040u);
+        QPushButton b;
+        controlli::ImpostaSfondo(&b, 0x0000FF);
+        b.setEnabled(false);
+        QCOMPARE(b.palette().color(QPalette::Disabled, QPalette::Button), QColor(255, 0, 0));
+        QCOMPARE(controlli::Sfondo(&b), 0x0000FFu);
+    }
+
+    void immagineMancanteLasciaIlControlloVuoto() {
+        QLabel l;
+        controlli::CaricaImmagine(&l, "/non/esiste.jpg");
+        QVERIFY(l.pixmap().isNull());
+        controlli::CaricaImmagine(&l, "");
+        QVERIFY(l.pixmap().isNull());
+    }
+
+    void percorsi() {
+        piattaforma::servizi().cartellaProgramma = "/opt/b";
+        QCOMPARE(piattaforma::PercorsoProgramma("\\immagini\\carte10\\C7.jpg"),
+                 QString("/opt/b/immagini/carte10/C7.jpg"));
+        QCOMPARE(piattaforma::PercorsoProgramma("VOCI/12.wav"), QString("/opt/b/VOCI/12.wav"));
+        piattaforma::servizi().cartellaDisco = "/media/floppy/";
+        QCOMPARE(piattaforma::PercorsoDisco("Impostazionizev\\alunno.zev"),
+                 QString("/media/floppy/Impostazionizev/alunno.zev"));
+    }
+
+    void numeri_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<double>("valore");
+        QTest::newRow("intero") << "90" << 90.0;
+        QTest::newRow("spazi dentro") << " 1 2\t3" << 123.0;
+        QTest::newRow("segno e decimali") << "-12.5 secondi" << -12.5;
+        QTest::newRow("un solo punto") << "1.2.3" << 1.2;
+        QTest::newRow("parole") << "Tempo non attivato" << 0.0;
+        QTest::newRow("vuoto") << "" << 0.0;
+        QTest::newRow("troppo grande") << QString(400, '9') << std::numeric_limits<double>::infinity();
+    }
+    void numeri() {
+        QFETCH(QString, testo);
+        QFETCH(double, valore);
+        QCOMPARE(termini::ValoreIniziale(testo), valore);
+    }
+
+    void sediciBit() {
+        QCOMPARE(int(termini::Satura16(32768)), 32767);
+        QCOMPARE(int(termini::Satura16(-40000)), -32768);
+        QCOMPARE(termini::TestoNumero(7), QString(" 7"));
+        QCOMPARE(termini::TestoNumero(-3), QString("-3"));
+        QCOMPARE(termini::CifreNumero(7), QString("7"));
+    }
+
+    void generatoreUniforme() {
+        piattaforma::CasoUniforme c;
+        c.semina(36000.25);
+        QList<double> prima;
+        for (int i = 0; i < 1000; ++i) {
+            const double r = c.prossimo();
+            QVERIFY(r >= 0.0 && r < 1.0);
+            prima << r;
+        }
+        c.semina(36000.25);
+        for (int i = 0; i < 1000; ++i) QCOMPARE(c.prossimo(), prima[i]);
+        int bassi = 0;
+        for (double r : prima) bassi += r < 0.5;
+        QVERIFY(bassi > 400 && bassi < 600);
+    }
+
+    // A sound that cannot be heard never makes the program wait.
+    void suonoSenzaFileNonAspetta() {
+        piattaforma::SuoniQt suoni;
+        QElapsedTimer t;
+        t.start();
+        suoni.suonaFinoAllaFine("/non/esiste.wav");
+        suoni.suona("/non/esiste.wav");
+        QVERIFY(t.elapsed() < 1000);
+    }
+
+    void durataWav() {
+        QTemporaryDir d;
+        // 22050 Hz, mono, 16 bit: 44100 bytes a second; half a second of data.
+        QByteArray w = "RIFF";
+        auto le32 = [](quint32 v) {
+            QByteArray b(4, 0);
+            for (int i = 0; i < 4; ++i) b[i] = char((v >> (8 * i)) & 0xFF);
+            return b;
+        };
+        auto le16 = [](quint16 v) { return QByteArray(1, char(v & 0xFF)) + char(v >> 8); };
+        w += le32(36 + 22050) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1) + le32(22050) +
+             le32(44100) + le16(2) + le16(16) + "data" + le32(22050) + QByteArray(22050, 0);
+        QFile f(d.path() + "/t.wav");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(w);
+        f.close();
+        QCOMPARE(piattaforma::DurataWav(f.fileName()), 500);
+        QCOMPARE(piattaforma::DurataWav(d.path() + "/manca.wav"), -1);
+    }
+};
+
+QTEST_MAIN(TestPiattaforma)
+#include "test_piattaforma.moc"
