@@ -38,7 +38,7 @@ BENCHMARK_CAPTURE(CambioSchermo, esercizio, "FormMenuEsercizi5", "Form50")
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     RegistraSchermi();
     benchmark::Initialize(&argc, argv);

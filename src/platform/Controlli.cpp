@@ -1,7 +1,10 @@
 #include "platform/Controlli.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
@@ -23,10 +26,15 @@ uint32_t ComeVB(const QColor& c) {
 void ImpostaSfondo(QWidget* w, uint32_t bgr) {
     QPalette p = w->palette();
     const QColor c = ColoreVB(bgr);
+    // Only the control's own surface: a screen's colour must not leak into the
+    // buttons and boxes on it.
+    QPalette::ColorRole ruolo = QPalette::Window;
+    if (qobject_cast<QAbstractButton*>(w)) ruolo = QPalette::Button;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractScrollArea*>(w))
+        ruolo = QPalette::Base;
     for (auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(gruppo, QPalette::Window, c);
-        p.setColor(gruppo, QPalette::Button, c);
-        p.setColor(gruppo, QPalette::Base, c);
+        p.setColor(gruppo, ruolo, c);
     }
     w->setPalette(p);
     w->setAutoFillBackground(true);

@@ -1,5 +1,6 @@
 #include "platform/Schermi.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
@@ -47,12 +48,43 @@ Schermo* mostra(const QString& nome, const std::function<void(Schermo*)>& prepar
     if (it == fabbriche().constEnd()) return nullptr;
     Schermo* s = (*it)();
     caricati().append(s);
-    if (QScreen* schermo = QGuiApplication::primaryScreen())
-        s->setGeometry(schermo->availableGeometry());
     if (preparazione) preparazione(s);
     s->mostraMassimizzato();
     s->avvia();
     return s;
+}
+
+namespace {
+
+// Keeps the screens as large as their window.
+class Adatta : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize) {
+            auto* f = static_cast<QWidget*>(o);
+            for (Schermo* s : f->findChildren<Schermo*>(Qt::FindDirectChildrenOnly))
+                s->setGeometry(f->rect());
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+QWidget* finestra() {
+    static QPointer<QWidget> f;
+    if (!f) {
+        f = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        f->setObjectName(QStringLiteral("Brenvalto"));
+        f->setWindowTitle(QStringLiteral("Brenvalto"));
+        f->setAttribute(Qt::WA_NoSystemBackground);
+        // Without a window manager a maximised window stays small: give it the screen.
+        if (QScreen* schermo = QGuiApplication::primaryScreen())
+            f->setGeometry(schermo->availableGeometry());
+        f->installEventFilter(new Adatta(f));
+    }
+    return f;
 }
 
 void scarica(Schermo* schermo) {
@@ -79,6 +111,7 @@ Schermo* corrente() {
 void terminaProgramma() {
     g_terminato = true;
     for (Schermo* s : aperti()) scarica(s);
+    finestra()->hide();
     if (piattaforma::servizi().termina) piattaforma::servizi().termina();
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 class Schermo;
+class QWidget;
 
 // Screens by name. Showing one builds it afresh and runs its start once; unloading
 // hides it and deletes it only when no handler can still be running on it.
@@ -23,6 +24,10 @@ void scarica(Schermo* schermo);
 // Screens shown and not unloaded, oldest first.
 QList<Schermo*> aperti();
 Schermo* corrente();
+
+// The one window the screens take turns in; a new window for every screen would
+// cost a fresh native surface on each change.
+QWidget* finestra();
 
 // Closes every screen and ends the program; no handler runs after it.
 void terminaProgramma();

@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <cmath>
 
 #include "platform/Controlli.h"
@@ -30,15 +32,31 @@ void Schermo::avvia() {
 }
 
 void Schermo::mostraMassimizzato() {
-    Qt::WindowFlags flag = Qt::Window | Qt::CustomizeWindowHint;
     if (bordoDialogo_) {
-        flag |= Qt::WindowTitleHint;
+        // A dialog border with its title and no close box: a window of its own.
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        if (QScreen* schermo = QGuiApplication::primaryScreen())
+            setGeometry(schermo->availableGeometry());
+        ridisponi();
+        showMaximized();
     } else {
-        flag |= Qt::FramelessWindowHint;
+        QWidget* f = schermi::finestra();
+        setParent(f);
+        setGeometry(f->rect());
+        ridisponi();
+        show();
+        raise();
+        if (!f->isVisible()) f->showMaximized();
     }
-    setWindowFlags(flag);
-    ridisponi();
-    showMaximized();
+    activateWindow();
+    // As on opening any window, the first control that can take the focus gets it.
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this) &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus();
+            break;
+        }
+    }
 }
 
 bool Schermo::vaiA(const QString& nome) {
@@ -172,12 +190,17 @@ void Schermo::resizeEvent(QResizeEvent* e) {
 }
 
 void Schermo::ridisponi() {
+    const double w = std::max(1, width());
     int alto = 0;
     if (barra_) {
+        QFont f = barra_->font();
+        // Menus grow with the screen too, measured on the design width.
+        f.setPixelSize(
+            std::max(12, static_cast<int>(std::lround(9 * 20.0 * w / larghezzaTela_ * 0.8))));
+        barra_->setFont(f);
         alto = barra_->sizeHint().height();
         barra_->setGeometry(0, 0, width(), alto);
     }
-    const double w = std::max(1, width());
     const double h = std::max(1, height() - alto);
     scala_ = std::min(w / larghezzaTela_, h / altezzaTela_);
     origine_ = QPointF((w - larghezzaTela_ * scala_) / 2.0, (h - altezzaTela_ * scala_) / 2.0);
@@ -191,6 +214,11 @@ void Schermo::applica(QWidget* w, const Posto& p) {
         const QRectF r(origine_.x() + p.twips.x() * scala_, origine_.y() + p.twips.y() * scala_,
                        p.twips.width() * scala_, p.twips.height() * scala_);
         w->setGeometry(r.toRect());
+        // A graphical button's picture grows with the button.
+        if (auto* b = qobject_cast<QPushButton*>(w); b && !b->icon().isNull()) {
+            const int lato = static_cast<int>(std::min(r.height() * 0.62, r.width() * 0.4));
+            b->setIconSize(QSize(lato, lato));
+        }
     }
     if (p.punti > 0) {
         QFont f = w->font();

@@ -12,10 +12,7 @@ class TestFineEsercizio : public QObject {
     std::unique_ptr<Ambiente> amb;
 
   private slots:
-    void init() {
-        AzzeraStato();
-        amb = std::make_unique<Ambiente>();
-    }
+    void init() { amb = std::make_unique<Ambiente>(); }
     void cleanup() { amb.reset(); }
 
     void secondiTrascorsi_data() {

@@ -17,11 +17,6 @@ class TestShell : public QObject {
     Q_OBJECT
     std::unique_ptr<Ambiente> amb;
 
-    QStringList aperti() {
-        QStringList l;
-        for (Schermo* s : schermi::aperti()) l << s->objectName();
-        return l;
-    }
     QPushButton* pulsante(const char* nome) {
         return schermi::corrente()->controllo<QPushButton>(QString::fromLatin1(nome));
     }
@@ -32,17 +27,14 @@ class TestShell : public QObject {
 
   private slots:
     void initTestCase() { RegistraSchermi(); }
-    void init() {
-        AzzeraStato();
-        amb = std::make_unique<Ambiente>();
-    }
+    void init() { amb = std::make_unique<Ambiente>(); }
     void cleanup() { amb.reset(); }
 
     void avvioMostraLaSchermataIniziale() {
         amb->estrai({Ambiente::per(11, 18)});  // after the seed: the colour draw
         AvviaProgramma();
         QCOMPARE(amb->caso.semi.size(), 1);
-        QCOMPARE(aperti(), QStringList{"FormAvvio"});
+        QCOMPARE(finti::NomiAperti(), QStringList{"FormAvvio"});
         Schermo* s = schermi::corrente();
         QCOMPARE(s->sfondo(), 0xFFFF00u);  // entry 12 of the table
         QCOMPARE(s->controllo<QLabel>("Label2(0)")->text(), QString("Brenvalto"));
@@ -57,7 +49,7 @@ class TestShell : public QObject {
         AvviaProgramma();
         amb->estrai({Ambiente::per(0, 18)});
         pulsante("Command1")->click();
-        QCOMPARE(aperti(), QStringList{"FormMenu"});
+        QCOMPARE(finti::NomiAperti(), QStringList{"FormMenu"});
         Schermo* m = schermi::corrente();
         QCOMPARE(m->sfondo(), 0xC0C0FFu);
         QCOMPARE(pulsante("Command9")->text(), QString("&Vendraso"));
@@ -81,13 +73,13 @@ class TestShell : public QObject {
         QCOMPARE(amb->messaggi.mostrati[0].icona, piattaforma::Icona::Domanda);
         QCOMPARE(amb->messaggi.mostrati[0].pulsanti, piattaforma::Pulsanti::SiNo);
         QVERIFY(!amb->terminato);
-        QCOMPARE(aperti(), QStringList{"FormMenu"});
+        QCOMPARE(finti::NomiAperti(), QStringList{"FormMenu"});
         QCOMPARE(m->sfondo(), colore);
 
         amb->messaggi.risposte = {true};
         pulsante("BottoneEsci")->click();
         QVERIFY(amb->terminato);
-        QVERIFY(aperti().isEmpty());
+        QVERIFY(finti::NomiAperti().isEmpty());
     }
 
     void esercitatiSpegneLaGuidaEApreIlCatalogo() {
@@ -95,7 +87,7 @@ class TestShell : public QObject {
         Stato().GuidaAttiva = termini::Vero;
         pulsante("Command10")->click();
         QCOMPARE(Stato().GuidaAttiva, termini::Falso);
-        QCOMPARE(aperti(), QStringList{"FormMenuEsercizi0"});
+        QCOMPARE(finti::NomiAperti(), QStringList{"FormMenuEsercizi0"});
     }
 
     void ogniRitornoAlMenuPescaUnColore() {
@@ -103,7 +95,7 @@ class TestShell : public QObject {
         pulsante("Command10")->click();
         amb->estrai({Ambiente::per(17, 18)});
         pulsante("Command1")->click();  // "&indietro" of page 1
-        QCOMPARE(aperti(), QStringList{"FormMenu"});
+        QCOMPARE(finti::NomiAperti(), QStringList{"FormMenu"});
         QCOMPARE(schermi::corrente()->sfondo(), 0xFF00FFu);
     }
 

@@ -16,11 +16,6 @@ class TestCatalogo : public QObject {
     Q_OBJECT
     std::unique_ptr<Ambiente> amb;
 
-    QStringList aperti() {
-        QStringList l;
-        for (Schermo* s : schermi::aperti()) l << s->objectName();
-        return l;
-    }
     Schermo* apri(const QString& nome) {
         schermi::mostra(nome);
         Schermo* s = schermi::corrente();
@@ -30,10 +25,7 @@ class TestCatalogo : public QObject {
 
   private slots:
     void initTestCase() { RegistraSchermi(); }
-    void init() {
-        AzzeraStato();
-        amb = std::make_unique<Ambiente>();
-    }
+    void init() { amb = std::make_unique<Ambiente>(); }
     void cleanup() { amb.reset(); }
 
     void pagine_data() {
@@ -85,14 +77,14 @@ class TestCatalogo : public QObject {
         QCOMPARE(trovati, esercizi);
 
         s->controllo<QPushButton>("Command1")->click();
-        QCOMPARE(aperti(), QStringList{indietro});
+        QCOMPARE(finti::NomiAperti(), QStringList{indietro});
         schermi::azzera();
         s = apri(nome);
         auto* bottoneAvanti = s->controllo<QPushButton>("BottoneAvanti");
         QCOMPARE(bottoneAvanti != nullptr, !avanti.isEmpty());
         if (bottoneAvanti) {
             bottoneAvanti->click();
-            QCOMPARE(aperti(), QStringList{avanti});
+            QCOMPARE(finti::NomiAperti(), QStringList{avanti});
         }
     }
 
@@ -133,10 +125,8 @@ class TestCatalogo : public QObject {
     void unEsercizioSiApreSenzaToccareLaGuida() {
         Stato().GuidaAttiva = termini::Vero;
         Schermo* s = apri("FormMenuEsercizi7");
-        QPushButton* b = s->controllo<QPushButton>("Command9");
-        if (!b->isEnabled()) QSKIP("Form71 is not part of this build");
-        b->click();
-        QCOMPARE(aperti(), QStringList{"Form71"});
+        s->controllo<QPushButton>("Command9")->click();
+        QCOMPARE(finti::NomiAperti(), QStringList{"Form71"});
         QCOMPARE(Stato().GuidaAttiva, termini::Vero);
     }
 

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -34,11 +35,6 @@ class TestPercorsoGuidato : public QObject {
     Q_OBJECT
     std::unique_ptr<Ambiente> amb;
 
-    QStringList aperti() {
-        QStringList l;
-        for (Schermo* s : schermi::aperti()) l << s->objectName();
-        return l;
-    }
     QStringList testi() {
         QStringList l;
         for (const auto& m : amb->messaggi.mostrati) l << m.testo;
@@ -66,10 +62,7 @@ class TestPercorsoGuidato : public QObject {
                 schermi::registra(nome, [nome] { return new SchermoProva(nome); });
         }
     }
-    void init() {
-        AzzeraStato();
-        amb = std::make_unique<Ambiente>();
-    }
+    void init() { amb = std::make_unique<Ambiente>(); }
     void cleanup() { amb.reset(); }
 
     // --- the pupil-disk check ---
@@ -102,7 +95,7 @@ class TestPercorsoGuidato : public QObject {
         QCOMPARE(testi(), (QStringList{"Inserisci il tuo floppy.", errore}));
         QCOMPARE(amb->messaggi.mostrati[0].icona, Icona::Informazione);
         QCOMPARE(amb->messaggi.mostrati[1].icona, Icona::Critico);
-        QCOMPARE(aperti(), QStringList{"FormMenu"});
+        QCOMPARE(finti::NomiAperti(), QStringList{"FormMenu"});
         QCOMPARE(Stato().NomeAlunno, nomeDopo);
         QCOMPARE(Stato().GuidaAttiva, termini::Vero);
     }
@@ -115,7 +108,7 @@ class TestPercorsoGuidato : public QObject {
                               "Ciao Rossi, Niccolò. Ti mostro l'elenco dei tuoi esercizi."}));
         QCOMPARE(amb->messaggi.mostrati[1].icona, Icona::Nessuna);
         QCOMPARE(Stato().GuidaAttiva, termini::Vero);
-        QCOMPARE(aperti(), QStringList{"FormBarre0"});
+        QCOMPARE(finti::NomiAperti(), QStringList{"FormBarre0"});
     }
 
     // --- drawing a row ---
@@ -244,7 +237,7 @@ class TestPercorsoGuidato : public QObject {
         QVERIFY(avanti()->isEnabled());
         QCOMPARE(controlli::Sfondo(avanti()), GRIGIO);
         QCOMPARE(pagina()->cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(aperti(), QStringList{"FormBarre6"});
+        QCOMPARE(finti::NomiAperti(), QStringList{"FormBarre6"});
     }
 
     void nessunDisco() {
@@ -288,7 +281,7 @@ class TestPercorsoGuidato : public QObject {
         QCOMPARE(amb->messaggi.mostrati[0].icona, Icona::Nessuna);
         QCOMPARE(Stato().ChiaveEsercizio, QString("52.zev"));
         QCOMPARE(int(Stato().TempoAttivo), tempoAttivo);
-        QCOMPARE(aperti(), QStringList{"Form52"});
+        QCOMPARE(finti::NomiAperti(), QStringList{"Form52"});
     }
 
     void lancioSenzaImpostazioniRestaSullaPagina() {
@@ -298,7 +291,7 @@ class TestPercorsoGuidato : public QObject {
         riga(2)->click();
         QCOMPARE(testi(), QStringList{"Ci sono alcuni problemi con il dischetto."});
         QCOMPARE(amb->messaggi.mostrati[0].icona, Icona::Critico);
-        QCOMPARE(aperti(), QStringList{"FormBarre5"});
+        QCOMPARE(finti::NomiAperti(), QStringList{"FormBarre5"});
     }
 
     void escSullaTerzaPagina() {
@@ -306,7 +299,7 @@ class TestPercorsoGuidato : public QObject {
         schermi::mostra("FormBarre2");
         QTest::keyClick(pagina(), Qt::Key_Escape);
         QCOMPARE(testi(), QStringList{"Devi eseguire 5 esercizi."});
-        QCOMPARE(aperti(), QStringList{"Form20"});
+        QCOMPARE(finti::NomiAperti(), QStringList{"Form20"});
     }
 
     // --- moving between pages ---
@@ -338,7 +331,7 @@ class TestPercorsoGuidato : public QObject {
         Stato().GuidaAttiva = termini::Vero;
         schermi::mostra(da);
         schermi::corrente()->controllo<QPushButton>(pulsante)->click();
-        QCOMPARE(aperti(), QStringList{a});
+        QCOMPARE(finti::NomiAperti(), QStringList{a});
         QCOMPARE(Stato().GuidaAttiva, termini::Vero);
     }
 
@@ -349,14 +342,58 @@ class TestPercorsoGuidato : public QObject {
         Stato().QuantiErrati = 2;
         amb->messaggi.risposte = {false, true};
         pagina()->mnuEsci_Click();
-        QCOMPARE(aperti(), QStringList{"FormBarre3"});
+        QCOMPARE(finti::NomiAperti(), QStringList{"FormBarre3"});
         QCOMPARE(int(Stato().QuantiEsatti), 4);
         pagina()->mnuEsci_Click();
         QCOMPARE(testi(), (QStringList{"Vuoi tornare al menù?", "Vuoi tornare al menù?"}));
-        QCOMPARE(aperti(), QStringList{"FormMenu"});
+        QCOMPARE(finti::NomiAperti(), QStringList{"FormMenu"});
         QCOMPARE(int(Stato().QuantiEsatti), 0);
         QCOMPARE(int(Stato().QuantiErrati), 0);
         QCOMPARE(Stato().GuidaAttiva, termini::Vero);
+    }
+
+    // The whole road, with the real screens: disk, greeting, pages, a row, the exercise
+    // to its end, the report, the record, and the page redrawn from it.
+    void stradaCompleta() {
+        amb->scriviSulDisco("Impostazionizev/alunno.zev", "Tarsolvi\r\nMarta\r\n");
+        amb->scriviSulDisco("Impostazionizev/impostazioni50.zev",
+                            "Tempo non attivato\r\n3\r\n60\r\n");
+        AvviaProgramma();
+        schermi::corrente()->controllo<QPushButton>("Command1")->click();
+        schermi::corrente()->controllo<QPushButton>("Command9")->click();
+        QCOMPARE(testi().last(), QString("Ciao Marta. Ti mostro l'elenco dei tuoi esercizi."));
+        for (int p = 0; p < 5; ++p) avanti()->click();
+        QCOMPARE(finti::NomiAperti(), QStringList{"FormBarre5"});
+        QCOMPARE(pagina()->larghezzaProgresso(0), 0.0f);
+        QCOMPARE(controlli::Sfondo(riga(0)), VERDE_CHIARO);
+        QVERIFY(!avanti()->isEnabled());
+
+        amb->orologio.secondi = 50000;
+        riga(0)->click();
+        QCOMPARE(testi().last(), QString("Devi eseguire 3 esercizi."));
+        QCOMPARE(finti::NomiAperti(), QStringList{"Form50"});
+        for (int i = 0; i < 3; ++i) {
+            Schermo* e = schermi::corrente();
+            const QStringList termini = e->controllo<QLabel>("EtichettaNumero")->text().split('+');
+            const int somma =
+                termini[0].trimmed().toInt() + termini[1].split('=')[0].trimmed().toInt();
+            auto* casella = e->controllo<QLineEdit>("Text1");
+            casella->setText(QString::number(somma));
+            QTest::keyClick(casella, Qt::Key_Return);
+            if (i == 2) amb->orologio.secondi = 50042.9;
+            e->controllo<QPushButton>("BottoneAvanti")->click();
+        }
+        QVERIFY(
+            testi().last().startsWith("Hai terminato questo esercizio, Marta.\r\n\r\n"
+                                      "Non hai commesso errori.\r\n"));
+        QCOMPARE(amb->leggiDalDisco("eseguito50.zev"),
+                 QByteArray(" 3 \r\n 0 \r\n 42 \r\n17/12/2026\r\n"));
+        QCOMPARE(finti::NomiAperti(), QStringList{"FormBarre5"});
+        QCOMPARE(pagina()->larghezzaProgresso(0), 5000.0f);
+        QVERIFY(!riga(0)->isEnabled());
+        QCOMPARE(controlli::Sfondo(riga(0)), VERDE);
+        QVERIFY(avanti()->isEnabled());
+        QCoreApplication::processEvents();
     }
 
     void didascalieEdEtichette() {

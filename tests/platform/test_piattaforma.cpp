@@ -21,7 +21,7 @@ namespace {
 
 // A screen that counts its starts and can leave inside its own handler.
 class SchermoProva : public Schermo {
-public:
+  public:
     explicit SchermoProva(const QString& nome) : Schermo(nome) {
         etichetta("Label1", "x", {960, 720, 1920, 1440}, "Arial", 18);
     }
@@ -45,7 +45,7 @@ class TestPiattaforma : public QObject {
     Q_OBJECT
     std::unique_ptr<Ambiente> amb;
 
-private slots:
+  private slots:
     void initTestCase() {
         for (const char* n : {"A", "B"})
             schermi::registra(n, [n] { return new SchermoProva(QString::fromLatin1(n)); });
@@ -58,7 +58,8 @@ private slots:
         QCOMPARE(a->caricamenti, 1);
         QCOMPARE(a->attivazioni, 1);
         QVERIFY(a->isVisible());
-        QVERIFY(a->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(a->window(), schermi::finestra());
+        QVERIFY(schermi::finestra()->windowFlags().testFlag(Qt::FramelessWindowHint));
         QPointer<SchermoProva> primo = a;
         a->vaiA("B");
         static_cast<SchermoProva*>(schermi::corrente())->vaiA("A");
@@ -68,7 +69,7 @@ private slots:
         QCOMPARE(dinuovo->objectName(), QString("A"));  // ...and shown again from scratch
         QCOMPARE(dinuovo->caricamenti, 1);
         // Asking Qt to activate the window again does not start the screen again.
-        QApplication::setActiveWindow(dinuovo);
+        QApplication::setActiveWindow(schermi::finestra());
         QCoreApplication::processEvents();
         QCOMPARE(dinuovo->attivazioni, 1);
     }
@@ -154,7 +155,8 @@ private slots:
         QTest::newRow("un solo punto") << "1.2.3" << 1.2;
         QTest::newRow("parole") << "Tempo non attivato" << 0.0;
         QTest::newRow("vuoto") << "" << 0.0;
-        QTest::newRow("troppo grande") << QString(400, '9') << std::numeric_limits<double>::infinity();
+        QTest::newRow("troppo grande")
+            << QString(400, '9') << std::numeric_limits<double>::infinity();
     }
     void numeri() {
         QFETCH(QString, testo);

@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "app/Modulo1.h"
 #include "platform/Schermi.h"
+#include "platform/Schermo.h"
 
 namespace finti {
 
@@ -42,7 +44,14 @@ double CasoFinto::prossimo() {
     return static_cast<double>(stato >> 11) * (1.0 / 9007199254740992.0);
 }
 
+QStringList NomiAperti() {
+    QStringList l;
+    for (Schermo* s : schermi::aperti()) l << s->objectName();
+    return l;
+}
+
 Ambiente::Ambiente() {
+    AzzeraStato();
     auto& s = piattaforma::servizi();
     s.messaggi = &messaggi;
     s.suoni = &suoni;

@@ -56,7 +56,11 @@ class CasoFinto : public piattaforma::Caso {
     bool pseudo = true;  // false: running out of scripted draws fails the test
 };
 
-// Installs the fakes and a temporary pupil disk; restores a clean state on destruction.
+// The names of the screens shown and not unloaded, oldest first.
+QStringList NomiAperti();
+
+// Installs the fakes, a temporary pupil disk and the shared state as at start;
+// closes every screen on destruction.
 class Ambiente {
   public:
     Ambiente();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "frame/SchedaEsercizio.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Sottrazioni possibili/impossibili: a subtraction m - s without its result; the
+// child says whether it can be done within the whole numbers.
+class Form71 final : public SchedaEsercizio {
+    Q_OBJECT
+  public:
+    Form71();
+
+    void BottoneAvanti_Click() override;
+    void Command1_Click();
+    void Command2_Click();
+
+    std::array<QLabel*, 4> EtichettaNumero{};
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QLineEdit* Text1;
+
+  protected:
+    void NuovaDomanda() override;
+
+  private:
+    void Rispondi(bool possibile, QPushButton* premuto);
+
+    termini::Intero minuendo_ = 0;
+    termini::Intero sottraendo_ = 0;
+};
