@@ -1,5 +1,6 @@
 #include "platform/Servizi.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "platform/Schermi.h"
@@ -37,6 +38,11 @@ void Suona(const QString& percorso) {
 void SuonaFinoAllaFine(const QString& percorso) {
     Annidamento a;
     servizi().suoni->suonaFinoAllaFine(percorso);
+}
+
+void LasciaScorrereEventi() {
+    Annidamento a;
+    QCoreApplication::processEvents();
 }
 
 double Orologio() {

@@ -59,6 +59,10 @@ bool Messaggio(const QString& testo, Icona icona = Icona::Nessuna,
 void Suona(const QString& percorso);
 void SuonaFinoAllaFine(const QString& percorso);
 
+// Lets the user events that are waiting run now, from inside a handler; they may
+// unload the screen whose handler called it.
+void LasciaScorrereEventi();
+
 double Orologio();
 QString DataOdierna();
 

@@ -148,6 +148,33 @@ class TestSchedaEsercizio : public QObject {
         QVERIFY(NumeroScrittoUguale(QString(30, '0') + "1", 1));
     }
 
+    void casellaConsegnaIgnoraOgniTasto() {
+        QLineEdit riga("Trova il numero in mezzo");
+        CasellaConsegna(&riga);
+        riga.setFocus();
+        QTest::keyClicks(&riga, "abc 12");
+        QTest::keyClick(&riga, Qt::Key_Backspace);
+        QTest::keyClick(&riga, Qt::Key_Delete);
+        QCOMPARE(riga.text(), QString("Trova il numero in mezzo"));
+    }
+
+    void mazzoCarte_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("lettera");
+        QTest::newRow("1") << 0 << "a";
+        QTest::newRow("2") << 1 << "b";
+        QTest::newRow("3") << 2 << "C";
+    }
+    void mazzoCarte() {
+        QFETCH(int, k);
+        QFETCH(QString, lettera);
+        amb->estrai({Ambiente::per(k, 3)});
+        const QString mazzo = MazzoCarte();
+        QCOMPARE(mazzo, lettera);
+        QVERIFY(PercorsoCarta(mazzo, 10).endsWith("/immagini/carte10/" + lettera + "10.jpg"));
+        QVERIFY(QFileInfo(PercorsoCarta(mazzo, 10)).isFile());
+    }
+
     void azzeraPrimaDiAvanti() {
         SchedaEsercizio* s = apri(4);
         amb->orologio.secondi = 100;

@@ -98,6 +98,21 @@ class TestPiattaforma : public QObject {
         QVERIFY(guardia.isNull());
     }
 
+    // Events let through from inside a handler may close its screen: the handler
+    // finds out, and the screen outlives it.
+    void eventiLasciatiScorrereDentroUnGestore() {
+        auto* a = static_cast<SchermoProva*>(schermi::mostra("A"));
+        QPointer<SchermoProva> guardia = a;
+        QMetaObject::invokeMethod(
+            a, [a] { a->vaiA("B"); }, Qt::QueuedConnection);
+        piattaforma::LasciaScorrereEventi();
+        QVERIFY(!guardia.isNull());
+        QVERIFY(a->scaricato());
+        QCOMPARE(finti::NomiAperti(), QStringList{"B"});
+        QCoreApplication::processEvents();
+        QVERIFY(guardia.isNull());
+    }
+
     void fineDelProgramma() {
         schermi::mostra("A");
         schermi::terminaProgramma();

@@ -37,10 +37,7 @@ class TestForm71 : public QObject {
 
   private slots:
     void initTestCase() { RegistraAddSub(); }
-    void init() {
-        AzzeraStato();
-        amb = std::make_unique<Ambiente>();
-    }
+    void init() { amb = std::make_unique<Ambiente>(); }
     void cleanup() { amb.reset(); }
 
     // The colour, then the subtrahend, then the minuend; the focus holder in the

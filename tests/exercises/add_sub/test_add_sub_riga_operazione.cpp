@@ -120,10 +120,7 @@ class TestRigaOperazione : public QObject {
 
   private slots:
     void initTestCase() { RegistraAddSub(); }
-    void init() {
-        AzzeraStato();
-        amb = std::make_unique<Ambiente>();
-    }
+    void init() { amb = std::make_unique<Ambiente>(); }
     void cleanup() { amb.reset(); }
 
     // The draws in their order: the colour, the level where there is one, the values
