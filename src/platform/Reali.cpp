@@ -7,10 +7,12 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSoundEffect>
 #include <QTime>
 #include <QTimer>
@@ -39,9 +41,18 @@ bool MessaggiQt::mostra(const QString& testo, Icona icona, Pulsanti pulsanti) {
             box.setIcon(QMessageBox::Critical);
             break;
     }
-    QFont f = box.font();
-    f.setPointSizeF(std::max(f.pointSizeF(), 14.0));
-    box.setFont(f);
+    // Big enough for a child to read on any display.
+    int alto = 1080;
+    if (QScreen* schermo = QGuiApplication::primaryScreen())
+        alto = schermo->availableGeometry().height();
+    const int px = std::max(16, alto / 38);
+    box.setStyleSheet(QStringLiteral("QLabel { font-size: %1px; } "
+                                     "QPushButton { font-size: %2px; min-width: %3px; "
+                                     "min-height: %4px; }")
+                          .arg(px)
+                          .arg(px * 9 / 10)
+                          .arg(px * 4)
+                          .arg(px * 3 / 2));
     if (pulsanti == Pulsanti::SiNo) {
         QPushButton* si = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
