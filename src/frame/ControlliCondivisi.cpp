@@ -22,11 +22,8 @@ bool NumeroScrittoUguale(const QString& testo, long long atteso) {
     return atteso >= 0 && cifre == QString::number(atteso);
 }
 
-int CodiceTastoRilasciato(int tastoQt, bool ripetuto) {
-    if (ripetuto) return 0;
+int CodiceTasto(int tastoQt) {
     if (tastoQt == Qt::Key_Return || tastoQt == Qt::Key_Enter) return 13;
-    if (tastoQt >= Qt::Key_0 && tastoQt <= Qt::Key_9) return tastoQt;
-    if (tastoQt >= Qt::Key_A && tastoQt <= Qt::Key_Z) return tastoQt;
     return tastoQt & 0xFFFF;
 }
 

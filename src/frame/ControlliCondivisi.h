@@ -16,9 +16,8 @@ class Schermo;
 // digits too long for any count is simply wrong.
 bool NumeroScrittoUguale(const QString& testo, long long atteso);
 
-// Key code of a key release as the screens know it (13 for either Enter), or 0 for
-// an auto-repeated release.
-int CodiceTastoRilasciato(int tastoQt, bool ripetuto);
+// Key code of a key as the screens know it: 13 for either Enter.
+int CodiceTasto(int tastoQt);
 
 // An instruction box that ignores every key.
 void CasellaConsegna(QLineEdit* casella);

@@ -163,7 +163,7 @@ void SchedaEsercizio::ControllaNumeroScritto(QLineEdit* casella, int codiceTasto
 
 void SchedaEsercizio::collegaCasellaNumero(QLineEdit* casella) {
     new FiltroRilascio(casella, [this, casella](int tasto) {
-        ControllaNumeroScritto(casella, CodiceTastoRilasciato(tasto, false));
+        ControllaNumeroScritto(casella, CodiceTasto(tasto));
     });
     setTabOrder(casella, BottoneAvanti);
 }
