@@ -35,8 +35,9 @@ SchedaEsercizio::SchedaEsercizio(const QString& nome, int larghezzaTela, int alt
     EtichettaErrati = etichetta(QStringLiteral("EtichettaErrati"), QStringLiteral("0"),
                                 {1920, basso + 420, 1215, 540}, kArial, 18, true, Allinea::Centro);
     const QRectF icona(larghezzaTela - 1695, basso - 120, 975, 855);
-    ComandoIconaSi = immagine(QStringLiteral("ComandoIconaSi"), icona);
+    // Both stand at one place; before the first answer the friendly one is on top.
     ComandoIconaNo = immagine(QStringLiteral("ComandoIconaNo"), icona);
+    ComandoIconaSi = immagine(QStringLiteral("ComandoIconaSi"), icona);
     controlli::CaricaImmagine(
         ComandoIconaSi,
         piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/esatto.png")));
