@@ -24,15 +24,6 @@ QPointF Posto(int i, double xSinistra, double xDestra) {
     return {x, y};
 }
 
-QRadialGradient Sfumatura(QPointF centro, double r, const QColor& chiaro, const QColor& medio,
-                          const QColor& scuro) {
-    QRadialGradient g(centro + QPointF(-0.35 * r, -0.35 * r), 1.35 * r);
-    g.setColorAt(0, chiaro);
-    g.setColorAt(0.45, medio);
-    g.setColorAt(1, scuro);
-    return g;
-}
-
 void Lucentezza(QPainter& p, QPointF centro, double larghezza, double altezza, double angolo) {
     p.save();
     p.translate(centro);

@@ -28,15 +28,6 @@ QPen Tratto(const QColor& c, double spessore) {
     return QPen(c, spessore, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QRadialGradient Lucido(QPointF centro, double r, const QColor& chiaro, const QColor& medio,
-                       const QColor& scuro) {
-    QRadialGradient g(centro + QPointF(-0.3 * r, -0.35 * r), 1.3 * r);
-    g.setColorAt(0, chiaro);
-    g.setColorAt(0.5, medio);
-    g.setColorAt(1, scuro);
-    return g;
-}
-
 QLinearGradient Verticale(double alto, double basso, const QColor& sopra, const QColor& sotto) {
     QLinearGradient g(0, alto, 0, basso);
     g.setColorAt(0, sopra);
@@ -48,7 +39,7 @@ void Disco(QPainter& p, const QColor& chiaro, const QColor& medio, const QColor&
            const QColor& bordo) {
     const QPointF c(64, 64);
     p.setPen(Tratto(bordo, 5));
-    p.setBrush(Lucido(c, 56, chiaro, medio, scuro));
+    p.setBrush(Sfumatura(c, 56, chiaro, medio, scuro));
     p.drawEllipse(c, 56, 56);
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRadialGradient>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,9 @@ class Uscita {
 QImage NuovaImmagine(int larghezza, int altezza, const QColor& fondo = Qt::transparent);
 void Antialias(QPainter& p);
 QFont Carattere(double pixel, bool grassetto = true);
+// A ball lit from the upper left: light, middle and dark tones.
+QRadialGradient Sfumatura(QPointF centro, double r, const QColor& chiaro, const QColor& medio,
+                          const QColor& scuro);
 // Text centred on a point, filled and, when spessore > 0, thickened and outlined.
 void TestoContornato(QPainter& p, QPointF centro, const QString& testo, const QFont& font,
                      const QColor& riempimento, const QColor& contorno, double spessore);

@@ -57,6 +57,15 @@ void Antialias(QPainter& p) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
+QRadialGradient Sfumatura(QPointF centro, double r, const QColor& chiaro, const QColor& medio,
+                          const QColor& scuro) {
+    QRadialGradient g(centro + QPointF(-0.35 * r, -0.35 * r), 1.35 * r);
+    g.setColorAt(0, chiaro);
+    g.setColorAt(0.45, medio);
+    g.setColorAt(1, scuro);
+    return g;
+}
+
 QFont Carattere(double pixel, bool grassetto) {
     QFont font(QStringLiteral("Comic Neue"));
     font.setPixelSize(static_cast<int>(pixel));

@@ -115,10 +115,6 @@ void terminaProgramma() {
     if (piattaforma::servizi().termina) piattaforma::servizi().termina();
 }
 
-bool terminato() {
-    return g_terminato;
-}
-
 void svuotaCestino() {
     if (piattaforma::profonditaAnnidata() > 0) return;
     auto l = cestino();

@@ -31,7 +31,6 @@ QWidget* finestra();
 
 // Closes every screen and ends the program; no handler runs after it.
 void terminaProgramma();
-bool terminato();
 
 // Deletes the unloaded screens now if nothing is nested, else as soon as it is not.
 void richiediPulizia();
