@@ -50,7 +50,7 @@ void SchedaScritta::ControllaScritta(int codice) {
         BottoneAvanti->setEnabled(true);
         if (regola_.fuocoAvanti) {
             BottoneAvanti->setFocus();
-        } else if (casella_->hasFocus()) {
+        } else if (focusWidget() == casella_) {
             // Disabling the focused box would hand the focus on to "avanti".
             setFocus();
         }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -93,12 +94,31 @@ void SuoniQt::suonaFinoAllaFine(const QString& percorso) {
     if (!e) return;
     const int durata = DurataWav(percorso);
     if (durata <= 0) return;
+    // Clicks made meanwhile wait in the queue: every wait below excludes user input.
+    auto aspetta = [e](int ms, auto fino) {
+        QElapsedTimer t;
+        t.start();
+        while (!fino() && t.elapsed() < ms) {
+            QEventLoop l;
+            QObject::connect(e, &QSoundEffect::statusChanged, &l, &QEventLoop::quit);
+            QObject::connect(e, &QSoundEffect::playingChanged, &l, &QEventLoop::quit);
+            QTimer::singleShot(static_cast<int>(std::min<qint64>(20, ms - t.elapsed())), &l,
+                               &QEventLoop::quit);
+            l.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+    };
+    // A sound still loading would start late and the wait would end before it does.
+    aspetta(2000, [e] {
+        return e->status() == QSoundEffect::Ready || e->status() == QSoundEffect::Error;
+    });
+    if (e->status() != QSoundEffect::Ready) return;
+    // Playing again restarts the effect: let the one before end first.
+    aspetta(durata, [e] { return !e->isPlaying(); });
     e->play();
-    // The length comes from the file: the effect's own signals do not say reliably
-    // when a sound has ended. Clicks made meanwhile wait in the queue.
-    QEventLoop attesa;
-    QTimer::singleShot(durata, &attesa, &QEventLoop::quit);
-    attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    // The length comes from the file; the effect's own signals do not say reliably
+    // when a sound has ended, so they only shorten the tail.
+    aspetta(durata, [] { return false; });
+    aspetta(250, [e] { return !e->isPlaying(); });
 }
 
 double OrologioSistema::secondiDallaMezzanotte() {

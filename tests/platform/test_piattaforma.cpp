@@ -132,6 +132,18 @@ class TestPiattaforma : public QObject {
         QCOMPARE(l->font().pixelSize(), 36);
     }
 
+    // A control freed while its screen lives leaves the layout: later passes must not
+    // touch it.
+    void controlloLiberatoEsceDallaDisposizione() {
+        Schermo* a = schermi::mostra("A");
+        QLabel* l = a->etichetta("Label9", "via", {960, 2880, 1920, 1440}, "Arial", 18);
+        QLabel* resta = a->controllo<QLabel>("Label1");
+        delete l;
+        a->resize(1280, 960);
+        QCOMPARE(resta->geometry(), QRect(128, 96, 256, 192));
+        QVERIFY(a->twips(l).isNull());
+    }
+
     void colori() {
         QCOMPARE(controlli::ColoreVB(0x0000FF), QColor(255, 0, 0));
         QCOMPARE(controlli::ColoreVB(0xFF8040), QColor(0x40, 0x80, 0xFF));
