@@ -35,7 +35,9 @@ SchedaOrdina::SchedaOrdina(const InfoScheda& info, const Verso& verso)
 
     Label3 = etichetta(QStringLiteral("Label3"), QStringLiteral("Label3"), {120, 4920, 8535, 435},
                        kArial, 14.25, true, Allinea::Sinistra);
+    // An opaque bar: its colour is set at the start.
     Label3->setAttribute(Qt::WA_TranslucentBackground, false);
+    Label3->setAttribute(Qt::WA_NoSystemBackground, false);
     Label3->setFrameShape(QFrame::Box);
     Label3->setFrameShadow(QFrame::Plain);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

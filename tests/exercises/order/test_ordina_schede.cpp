@@ -127,6 +127,10 @@ class TestOrdina : public QObject {
         QCOMPARE(s->Label3->text(), consegna);
         QCOMPARE(controlli::Sfondo(s->Label3), coloreBarra);
         QCOMPARE(s->Label3->frameShape(), QFrame::Box);
+        // The bar is painted in its colour, not left see-through.
+        const QImage barra = s->Label3->grab().toImage();
+        QCOMPARE(QColor(barra.pixel(barra.width() - 4, barra.height() / 2)),
+                 controlli::ColoreVB(coloreBarra));
         QCOMPARE(s->twips(s->Label3), QRectF(120, 4920, 8535, 435));
         QCOMPARE(s->MenuAzzera->text(), QString("&Azzera conteggio        "));
         QCOMPARE(s->MenuInformazioni->text(), QString("&Informazioni         "));

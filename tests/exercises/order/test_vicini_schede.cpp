@@ -114,6 +114,8 @@ class TestVicini : public QObject {
             if (!l) continue;
             QCOMPARE(controlli::Sfondo(l), 0xFFFFFFu);
             QCOMPARE(l->frameShape(), QFrame::Box);
+            const QImage img = l->grab().toImage();
+            QCOMPARE(QColor(img.pixel(img.width() - 4, img.height() - 4)), QColor(Qt::white));
             QVERIFY(l->alignment() & Qt::AlignHCenter);
             QCOMPARE(l->font().family(), QString("Arial"));
         }
