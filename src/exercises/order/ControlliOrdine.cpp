@@ -26,6 +26,8 @@ QLabel* EtichettaBianca(Schermo* schermo, const QString& nome, const QString& te
                                    Allinea::Centro);
     l->setAttribute(Qt::WA_TranslucentBackground, false);
     l->setAttribute(Qt::WA_NoSystemBackground, false);
+    // Big figures fill their box: centred both ways they are never cut at the bottom.
+    l->setAlignment(Qt::AlignCenter);
     controlli::ImpostaSfondo(l, 0xFFFFFF);
     QPalette p = l->palette();
     for (auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
