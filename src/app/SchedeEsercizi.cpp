@@ -5,6 +5,10 @@
 #include "exercises/add_sub/Form71.h"
 #include "exercises/add_sub/SchedaRigaOperazione.h"
 #include "exercises/add_sub/SchedaRigaRisultato.h"
+#include "exercises/order/SchedaCifreParole.h"
+#include "exercises/order/SchedaConfronto.h"
+#include "exercises/order/SchedaOrdina.h"
+#include "exercises/order/SchedaVicini.h"
 #include "frame/SchedaEsercizio.h"
 #include "frame/TabellaSchede.h"
 #include "platform/Schermi.h"
@@ -67,19 +71,24 @@ constexpr std::array<InfoScheda, 64> kSchede = {{
      nullptr},
     {3, 6, Activate, false, 0xFFC0C0, AltroNumero, "avanti", kAzzera7, kInfo10, "&Esci", false,
      nullptr},
-    {3, 7, Activate, true, 0x0080FF, Avanti, "avanti", kAzzera10, kInfo11, "&Esci", false, nullptr},
-    {3, 8, Activate, true, 0x0080FF, Avanti, "avanti", kAzzera10, kInfo11, "&Esci", false, nullptr},
-    {3, 9, Activate, true, 0x0080FF, Avanti, "avanti", kAzzera10, kInfo11, "&Esci", false, nullptr},
-    {4, 0, Activate, true, 0x0080FF, Avanti, "avanti", kAzzera10, kInfo11, "&Esci", false, nullptr},
-    {4, 1, Load, true, 0xFFFF00, Avanti, "avanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {4, 2, Load, true, 0xFFFF00, Avanti, "avanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
+    {3, 7, Activate, true, 0x0080FF, Avanti, "avanti", kAzzera10, kInfo11, "&Esci", false,
+     Crea<Form37>},
+    {3, 8, Activate, true, 0x0080FF, Avanti, "avanti", kAzzera10, kInfo11, "&Esci", false,
+     Crea<Form38>},
+    {3, 9, Activate, true, 0x0080FF, Avanti, "avanti", kAzzera10, kInfo11, "&Esci", false,
+     Crea<Form39>},
+    {4, 0, Activate, true, 0x0080FF, Avanti, "avanti", kAzzera10, kInfo11, "&Esci", false,
+     Crea<Form40>},
+    {4, 1, Load, true, 0xFFFF00, Avanti, "avanti", kAzzera8, kInfo10, "&Esci", false, Crea<Form41>},
+    {4, 2, Load, true, 0xFFFF00, Avanti, "avanti", kAzzera8, kInfo10, "&Esci", false, Crea<Form42>},
     {4, 3, Activate, true, 0xFFFF00, DopoDimensione, "avanti", kAzzera8, kInfo9, "&Esci", true,
-     nullptr},
+     Crea<Form43>},
     {4, 4, Activate, true, 0xFFFF00, DopoDimensione, "avanti", kAzzera8, kInfo9, "&Esci", true,
-     nullptr},
-    {4, 5, Activate, true, 0xFFFF00, Avanti, "avanti", kAzzera8, kInfo9, "&Esci", false, nullptr},
+     Crea<Form44>},
+    {4, 5, Activate, true, 0xFFFF00, Avanti, "avanti", kAzzera8, kInfo9, "&Esci", false,
+     Crea<Form45>},
     {4, 6, LoadEActivate, true, 0xFFFF00, Avanti, "avanti", kAzzera8, kInfo9, "&Esci", false,
-     nullptr},
+     Crea<Form46>},
     {5, 0, Activate, true, 0xFFFF00, Avanti, "avanti", kAzzera8, kInfo10, "&Esci", false,
      Crea<Form50>},
     {5, 1, Activate, true, 0xFFFF00, Avanti, "avanti", kAzzera8, kInfo10, "&Esci", false,

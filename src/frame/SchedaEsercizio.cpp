@@ -80,7 +80,7 @@ void SchedaEsercizio::AvviaScheda() {
 }
 
 void SchedaEsercizio::ProssimaDomanda() {
-    if (info_.sfondoCasuale) NuovoSfondo();
+    if (info_.sfondoCasuale && !sfondoNellaDomanda_) NuovoSfondo();
     NuovaDomanda();
 }
 

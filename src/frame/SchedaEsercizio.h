@@ -66,6 +66,9 @@ class SchedaEsercizio : public Schermo {
     bool ControllaCompletamento();
     void AzzeraConteggio();
     void NuovoSfondo();
+    // For an item that draws its colour after some of its own draws: the frame then
+    // leaves the colour to NuovaDomanda, which calls NuovoSfondo() at its place.
+    void sfondoNellaDomanda() { sfondoNellaDomanda_ = true; }
 
     termini::Intero RispostaAttesa = 0;
     termini::Intero NumeroPrecedente = 0;
@@ -78,4 +81,5 @@ class SchedaEsercizio : public Schermo {
     const InfoScheda& info_;
     bool timer1_ = false;
     bool avviataDaRiga_ = false;
+    bool sfondoNellaDomanda_ = false;
 };

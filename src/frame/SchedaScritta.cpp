@@ -51,7 +51,8 @@ void SchedaScritta::ControllaScritta(int codice) {
         if (regola_.fuocoAvanti) {
             BottoneAvanti->setFocus();
         } else if (focusWidget() == casella_) {
-            // Disabling the focused box would hand the focus on to "avanti".
+            // Disabling the focused box would hand the focus on to "avanti", even
+            // while the window is not the active one.
             setFocus();
         }
         casella_->setEnabled(false);
