@@ -105,7 +105,9 @@ SchedaScomponiFigure::SchedaScomponiFigure(const InfoScheda& info, Tipo tipo, Nu
     const GeometriaScomponi& g = geometria(numero);
     Label3 = etichetta(QStringLiteral("Label3"), QStringLiteral("Label3"), g.numero, kArial,
                        g.punti, true, Allinea::Centro);
+    // A white box of its own, not the screen's colour.
     Label3->setAttribute(Qt::WA_TranslucentBackground, false);
+    Label3->setAttribute(Qt::WA_NoSystemBackground, false);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setFrameShape(QFrame::Box);
     controlli::ImpostaSfondo(Label3, 0xFFFFFF);
