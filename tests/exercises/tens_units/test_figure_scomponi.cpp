@@ -286,7 +286,10 @@ class TestFigureScomponi : public QObject {
         const double scala = s->twips(l).width() > 0 ? l->width() / s->twips(l).width() : 0;
         QVERIFY(std::abs(l->font().pixelSize() - punti * 20 * scala) <= 1.0);
         QVERIFY(l->alignment() & Qt::AlignHCenter);
-        QCOMPARE(controlli::Sfondo(l), 0xFFFFFFu);
+        // Painted white, whatever the screen's colour.
+        const QImage disegno = l->grab().toImage();
+        QCOMPARE(disegno.pixelColor(l->width() / 2, 4), QColor(Qt::white));
+        QCOMPARE(disegno.pixelColor(l->width() / 2, 0), QColor(Qt::black));
 
         // Reading order in three rows: 0-3, 4-7, 8-10.
         auto r = [&](int i) {
