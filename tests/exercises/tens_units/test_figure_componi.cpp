@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "ProvaFigure.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
@@ -11,6 +12,7 @@
 #include "frame/SchedaScritta.h"
 
 using namespace supporto;
+using namespace prova_figure;
 using C = RegolaScritta::Confronto;
 
 namespace {
@@ -146,14 +148,8 @@ class TestFigureComponi : public QObject {
         QFETCH(QString, unita);
         QFETCH(int, numero);
 
-        const uint32_t sfondo = colore(*amb, estrazioni.first().first);
-        estrai(*amb, estrazioni);
-        const int prima = amb->caso.estratti;
-        Schermo* s = schermi::mostra(schermo);
-        QVERIFY(s);
-        QCOMPARE(s->metaObject()->className(), qPrintable(schermo));
-        QCOMPARE(amb->caso.estratti - prima, estrazioni.size());
-        QCOMPARE(s->sfondo(), sfondo);
+        Schermo* s = apriConEstrazioni(*amb, schermo, estrazioni);
+        if (!s) return;
         QCOMPARE(int(Stato().NumeroCorrente), numero);
         if (decine.isEmpty())
             QVERIFY(posto(0).isEmpty());
@@ -313,15 +309,7 @@ class TestFigureComponi : public QObject {
     }
 
     void completamentoGuidato() {
-        auto& st = Stato();
-        st.GuidaAttiva = termini::Vero;
-        st.EserciziRichiesti = 1;
-        st.ChiaveEsercizio = "25.zev";
-        st.NomeAlunno = "Anna";
-        amb->caso.pseudo = true;
-        estrai(*amb, {{0, 18}, {1, 2}, {2, 11}, {0, 4}});
-        schermi::mostra("Form25",
-                        [](Schermo* s) { static_cast<SchedaEsercizio*>(s)->segnaAvviataDaRiga(); });
+        apriGuidato(*amb, "Form25", "25.zev", {{0, 18}, {1, 2}, {2, 11}, {0, 4}});
         scrivi("dodici");
         avanti(scheda())->click();
         QCOMPARE(finti::NomiAperti(), QStringList{"FormBarre2"});
@@ -350,14 +338,9 @@ class TestFigureComponi : public QObject {
         QVERIFY(casella(s)->alignment() & Qt::AlignHCenter);
         QVERIFY(casella(s)->font().bold());
         QCOMPARE(casella(s)->font().family(), QString("Arial"));
-        QList<QWidget*> tutti;
-        for (const char* n : {"Image1(0)", "Image1(1)", "Text1", "BottoneAvanti", "ComandoIconaSi",
-                              "EtichettaEsatti", "EtichettaErrati", "Label1", "Label2"})
-            tutti << s->controllo<QWidget>(n);
-        for (int a = 0; a < tutti.size(); ++a)
-            for (int b = a + 1; b < tutti.size(); ++b)
-                QVERIFY2(!s->twips(tutti[a]).intersects(s->twips(tutti[b])),
-                         qPrintable(tutti[a]->objectName() + " " + tutti[b]->objectName()));
+        nessunaSovrapposizione(s, ControlliDellaCornice() << "Image1(0)"
+                                                          << "Image1(1)"
+                                                          << "Text1");
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "ProvaFigure.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
@@ -12,6 +13,7 @@
 #include "platform/Controlli.h"
 
 using namespace supporto;
+using namespace prova_figure;
 
 namespace {
 
@@ -85,14 +87,8 @@ class TestFigureScomponi : public QObject {
         QFETCH(QString, mazzo);
         QFETCH(int, corrente);
 
-        const uint32_t sfondo = colore(*amb, estrazioni.first().first);
-        estrai(*amb, estrazioni);
-        const int prima = amb->caso.estratti;
-        Schermo* s = schermi::mostra(schermo);
-        QVERIFY(s);
-        QCOMPARE(s->metaObject()->className(), qPrintable(schermo));
-        QCOMPARE(amb->caso.estratti - prima, estrazioni.size());
-        QCOMPARE(s->sfondo(), sfondo);
+        Schermo* s = apriConEstrazioni(*amb, schermo, estrazioni);
+        if (!s) return;
         QCOMPARE(testo(s, "Label3"), numero);
         QCOMPARE(Stato().NumeroCorrente, corrente);
         for (int i = 0; i <= 10; ++i) {
@@ -247,15 +243,7 @@ class TestFigureScomponi : public QObject {
     // A guided exercise ends on the "avanti" after the required right answers and goes
     // back to the progress page of the tens and units.
     void completamentoGuidato() {
-        auto& st = Stato();
-        st.GuidaAttiva = termini::Vero;
-        st.EserciziRichiesti = 1;
-        st.ChiaveEsercizio = "14.zev";
-        st.NomeAlunno = "Anna";
-        amb->caso.pseudo = true;
-        estrai(*amb, {{0, 18}, {0, 3}, {18, 21}, {0, 4}});
-        schermi::mostra("Form14",
-                        [](Schermo* s) { static_cast<SchedaEsercizio*>(s)->segnaAvviataDaRiga(); });
+        apriGuidato(*amb, "Form14", "14.zev", {{0, 18}, {0, 3}, {18, 21}, {0, 4}});
         clicca(10);
         clicca(8);
         avanti(scheda())->click();
@@ -310,16 +298,12 @@ class TestFigureScomponi : public QObject {
         QCOMPARE(unita.size(), QSizeF(1575, 2055));
         QCOMPARE(decine.top(), unita.top());
         QVERIFY(decine.right() < unita.left());
-        // Nothing overlaps: the pictures, the number, the places, "avanti", the frame's.
-        QList<QWidget*> tutti;
-        for (const char* n : {"Label3", "Image1(0)", "Image1(1)", "BottoneAvanti", "ComandoIconaSi",
-                              "EtichettaEsatti", "EtichettaErrati", "Label1", "Label2"})
-            tutti << s->controllo<QWidget>(n);
-        for (int i = 0; i <= 10; ++i) tutti << s->controllo<QWidget>(QString("Image2(%1)").arg(i));
-        for (int a = 0; a < tutti.size(); ++a)
-            for (int b = a + 1; b < tutti.size(); ++b)
-                QVERIFY2(!s->twips(tutti[a]).intersects(s->twips(tutti[b])),
-                         qPrintable(tutti[a]->objectName() + " " + tutti[b]->objectName()));
+        // Nothing overlaps: the pictures, the number, the places, the frame's controls.
+        QStringList nomi = ControlliDellaCornice() << "Label3"
+                                                   << "Image1(0)"
+                                                   << "Image1(1)";
+        for (int i = 0; i <= 10; ++i) nomi << QString("Image2(%1)").arg(i);
+        nessunaSovrapposizione(s, nomi);
     }
 };
 
