@@ -38,6 +38,8 @@ BENCHMARK_CAPTURE(CambioSchermo, esercizio, "FormMenuEsercizi5", "Form50")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CambioSchermo, ordina_finestra_propria, "FormMenuEsercizi4", "Form43")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CambioSchermo, figure, "FormMenuEsercizi1", "Form10")
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
