@@ -70,20 +70,36 @@ class Adatta : public QObject {
     }
 };
 
+QWidget* NuovaFinestra(Qt::WindowFlags bordo, const QString& nome) {
+    auto* f = new QWidget(nullptr, Qt::Window | bordo);
+    f->setObjectName(nome);
+    f->setWindowTitle(QStringLiteral("Brenvalto"));
+    f->setAttribute(Qt::WA_NoSystemBackground);
+    // Without a window manager a maximised window stays small: give it the screen.
+    if (QScreen* schermo = QGuiApplication::primaryScreen())
+        f->setGeometry(schermo->availableGeometry());
+    f->installEventFilter(new Adatta(f));
+    return f;
+}
+
+QPointer<QWidget>& Dialogo() {
+    static QPointer<QWidget> f;
+    return f;
+}
+
 }  // namespace
 
 QWidget* finestra() {
     static QPointer<QWidget> f;
-    if (!f) {
-        f = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
-        f->setObjectName(QStringLiteral("Brenvalto"));
-        f->setWindowTitle(QStringLiteral("Brenvalto"));
-        f->setAttribute(Qt::WA_NoSystemBackground);
-        // Without a window manager a maximised window stays small: give it the screen.
-        if (QScreen* schermo = QGuiApplication::primaryScreen())
-            f->setGeometry(schermo->availableGeometry());
-        f->installEventFilter(new Adatta(f));
-    }
+    if (!f) f = NuovaFinestra(Qt::FramelessWindowHint, QStringLiteral("Brenvalto"));
+    return f;
+}
+
+QWidget* finestraDialogo() {
+    QPointer<QWidget>& f = Dialogo();
+    if (!f)
+        f = NuovaFinestra(Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+                          QStringLiteral("BrenvaltoDialogo"));
     return f;
 }
 
@@ -91,6 +107,13 @@ void scarica(Schermo* schermo) {
     if (!schermo || schermo->scaricato()) return;
     schermo->segnaScaricato();
     schermo->hide();
+    // The dialog window goes with the last screen it showed.
+    if (QWidget* d = Dialogo(); d && schermo->parentWidget() == d) {
+        bool altri = false;
+        for (Schermo* s : d->findChildren<Schermo*>(Qt::FindDirectChildrenOnly))
+            altri = altri || (s != schermo && !s->scaricato());
+        if (!altri) d->hide();
+    }
     caricati().removeAll(schermo);
     cestino().append(schermo);
     richiediPulizia();

@@ -38,22 +38,15 @@ void Schermo::avvia() {
 }
 
 void Schermo::mostraMassimizzato() {
-    if (bordoDialogo_) {
-        // A dialog border with its title and no close box: a window of its own.
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        if (QScreen* schermo = QGuiApplication::primaryScreen())
-            setGeometry(schermo->availableGeometry());
-        ridisponi();
-        showMaximized();
-    } else {
-        QWidget* f = schermi::finestra();
-        setParent(f);
-        setGeometry(f->rect());
-        ridisponi();
-        show();
-        raise();
-        if (!f->isVisible()) f->showMaximized();
-    }
+    QWidget* f = bordoDialogo_ ? schermi::finestraDialogo() : schermi::finestra();
+    setParent(f);
+    setGeometry(f->rect());
+    ridisponi();
+    show();
+    raise();
+    if (bordoDialogo_) f->setWindowTitle(windowTitle());
+    if (!f->isVisible()) f->showMaximized();
+    f->raise();
     activateWindow();
     // As on opening any window, the first control that can take the focus gets it.
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {

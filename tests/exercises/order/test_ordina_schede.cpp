@@ -323,17 +323,19 @@ class TestOrdina : public QObject {
         QPointer<SchedaOrdina> s = scheda();
         QVERIFY(s);
         QCOMPARE(s->objectName(), schermo);
-        QVERIFY(s->isWindow());
+        // A window of its own, kept for the next showing.
+        QWidget* finestra = s->window();
+        QVERIFY(finestra != schermi::finestra());
         QVERIFY(s->isVisible());
-        const Qt::WindowFlags f = s->windowFlags();
+        const Qt::WindowFlags f = finestra->windowFlags();
         QVERIFY(!(f & Qt::FramelessWindowHint));
         QVERIFY(f & Qt::WindowTitleHint);
         QVERIFY(!(f & Qt::WindowCloseButtonHint));
         QVERIFY(!(f & Qt::WindowMinMaxButtonsHint));
-        QVERIFY(s->windowTitle().trimmed().isEmpty());
-        QVERIFY(s->windowState() & Qt::WindowMaximized);
-        QVERIFY(QTest::qWaitForWindowActive(s));
-        QCOMPARE(QApplication::activeWindow(), s.data());
+        QVERIFY(finestra->windowTitle().trimmed().isEmpty());
+        QVERIFY(finestra->windowState() & Qt::WindowMaximized);
+        QVERIFY(QTest::qWaitForWindowActive(finestra));
+        QCOMPARE(QApplication::activeWindow(), finestra);
         QCOMPARE(QApplication::focusWidget(), s->BottoneRicomincia);
         // A key typed now reaches the screen: Enter presses "&Ricomincia".
         scegli(s, {insieme(s).first()});
@@ -346,7 +348,8 @@ class TestOrdina : public QObject {
         QVERIFY(!s || s->scaricato());
         QCOMPARE(schermi::corrente()->objectName(), QString("FormMenuEsercizi4"));
         QVERIFY(schermi::corrente()->isVisible());
-        QVERIFY(!schermi::corrente()->isWindow());
+        QCOMPARE(schermi::corrente()->window(), schermi::finestra());
+        QVERIFY(!finestra->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(schermi::corrente()->window()));
     }
 
