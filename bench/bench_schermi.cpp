@@ -36,6 +36,10 @@ BENCHMARK_CAPTURE(CambioSchermo, progressi, "FormBarre5", "FormBarre6")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CambioSchermo, esercizio, "FormMenuEsercizi5", "Form50")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CambioSchermo, retta_numeri, "FormMenuEsercizi3", "Form30")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CambioSchermo, fila_pulsanti, "FormMenuEsercizi3", "Form34")
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
