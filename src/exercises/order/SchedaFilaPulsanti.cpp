@@ -31,9 +31,12 @@ SchedaFilaPulsanti::SchedaFilaPulsanti(const InfoScheda& info, serie::Regola reg
 
     Label4 =
         etichetta(QStringLiteral("Label4"), QString(), g.numero, kArial, 36, true, Allinea::Centro);
+    // A white box: it hides what is behind it, and its border moves no text down.
     Label4->setAttribute(Qt::WA_TranslucentBackground, false);
+    Label4->setAttribute(Qt::WA_NoSystemBackground, false);
     controlli::ImpostaSfondo(Label4, kBianco);
     Label4->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label4->setIndent(0);
 
     for (int i = 0; i < regola.posti; ++i) {
         auto* b = pulsante(QStringLiteral("Command1(%1)").arg(i), QString(),

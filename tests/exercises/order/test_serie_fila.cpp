@@ -92,6 +92,14 @@ class TestSerieFila : public QObject {
         QCOMPARE(controlli::Sfondo(s->Label4), 0xFFFFFFu);
         QVERIFY(s->Label4->autoFillBackground());
         QCOMPARE(s->Label4->frameShape(), QFrame::Box);
+        // Painted white, whatever lies behind it, and the number starts at its top.
+        s->resize(1920, 1080);
+        s->Label4->setText(QStringLiteral("20"));
+        const QImage box = s->Label4->grab().toImage();
+        QCOMPARE(box.pixelColor(box.width() / 2, 3), QColor(Qt::white));
+        QCOMPARE(box.pixelColor(4, box.height() - 4), QColor(Qt::white));
+        QCOMPARE(s->Label4->contentsRect().top(), s->Label4->frameWidth());
+        QCOMPARE(s->Label4->indent(), 0);
         QVERIFY(s->Label4->font().bold());
         QVERIFY(s->Label4->alignment() & Qt::AlignHCenter);
         QCOMPARE(s->twips(s->Text1), QRectF(360, 360, 2415, 375));
