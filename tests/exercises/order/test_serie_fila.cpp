@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "SerieProve.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
@@ -11,6 +12,7 @@
 #include "platform/Controlli.h"
 
 using namespace supporto;
+using namespace serieprove;
 
 namespace {
 
@@ -37,10 +39,6 @@ QList<int> Rossi(SchedaFilaPulsanti* s) {
             r << -1000 - i;  // neither grey nor red: shows up as a mismatch
     }
     return r;
-}
-
-int PostoGiusto(SchedaFilaPulsanti* s) {
-    return s->serie().NumeroDaPiazzare - s->serie().valore(0);
 }
 
 }  // namespace
@@ -304,10 +302,7 @@ class TestSerieFila : public QObject {
         QFETCH(QString, nome);
         QFETCH(int, richiesti);
         QFETCH(int, clic);
-        Stato().GuidaAttiva = termini::Vero;
-        Stato().EserciziRichiesti = static_cast<termini::Intero>(richiesti);
-        QPointer<SchedaFilaPulsanti> s = fila(schermi::mostra(
-            nome, [](Schermo* x) { static_cast<SchedaEsercizio*>(x)->segnaAvviataDaRiga(); }));
+        QPointer<SchedaFilaPulsanti> s = MostraGuidata<SchedaFilaPulsanti>(nome, richiesti);
         for (int k = 1; k < clic; ++k) {
             if (avanti(s)->isEnabled()) avanti(s)->click();
             QTest::mouseClick(s->Command1[PostoGiusto(s)], Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "SerieProve.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
@@ -14,6 +15,7 @@
 #include "platform/Servizi.h"
 
 using namespace supporto;
+using namespace serieprove;
 
 namespace {
 
@@ -49,10 +51,6 @@ Vista Guarda(SchedaRettaNumeri* s) {
     return v;
 }
 
-int PostoGiusto(SchedaRettaNumeri* s) {
-    return s->serie().NumeroDaPiazzare - s->serie().valore(0);
-}
-
 void Clic(SchedaRettaNumeri* s, int i) {
     QTest::mouseClick(s->Label3[i], Qt::LeftButton);
 }
@@ -66,13 +64,6 @@ class TestSerieRetta : public QObject {
     SchedaRettaNumeri* mostra(const char* nome, const Estrazioni& e = {}) {
         estrai(*amb, e);
         return retta(schermi::mostra(QString::fromLatin1(nome)));
-    }
-    SchedaRettaNumeri* mostraGuidata(const char* nome, int richiesti) {
-        Stato().GuidaAttiva = termini::Vero;
-        Stato().EserciziRichiesti = static_cast<termini::Intero>(richiesti);
-        return retta(schermi::mostra(QString::fromLatin1(nome), [](Schermo* s) {
-            static_cast<SchedaEsercizio*>(s)->segnaAvviataDaRiga();
-        }));
     }
 
   private slots:
@@ -363,7 +354,7 @@ class TestSerieRetta : public QObject {
     void guidaFineSerie() {
         QFETCH(QString, nome);
         QFETCH(int, lunghezza);
-        QPointer<SchedaRettaNumeri> s = mostraGuidata(qPrintable(nome), lunghezza);
+        QPointer<SchedaRettaNumeri> s = MostraGuidata<SchedaRettaNumeri>(nome, lunghezza);
         for (int k = 0; k < lunghezza; ++k) Clic(s, PostoGiusto(s));
         QVERIFY(!s->scaricato());
         QVERIFY(avanti(s)->isEnabled());
@@ -396,7 +387,7 @@ class TestSerieRetta : public QObject {
     void guidaMetaSerie() {
         QFETCH(QString, nome);
         QFETCH(int, richiesti);
-        QPointer<SchedaRettaNumeri> s = mostraGuidata(qPrintable(nome), richiesti);
+        QPointer<SchedaRettaNumeri> s = MostraGuidata<SchedaRettaNumeri>(nome, richiesti);
         for (int k = 1; k < std::max(richiesti, 1); ++k) {
             Clic(s, PostoGiusto(s));
             QVERIFY(!s->scaricato());
