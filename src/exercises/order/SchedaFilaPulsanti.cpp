@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 #include "frame/ControlliCondivisi.h"
@@ -19,6 +20,10 @@ constexpr GeometriaFila kVenti{0, 480, 1920, {495, 720}, 18, {3960, 360, 1815, 8
 constexpr GeometriaFila kUndici{120, 840, 2160, {835, 855}, 24, {4320, 360, 1455, 855}};
 
 }  // namespace
+
+uint32_t ColorePulsante(const QPushButton* pulsante) {
+    return controlli::ComeVB(pulsante->palette().color(QPalette::Button));
+}
 
 SchedaFilaPulsanti::SchedaFilaPulsanti(const InfoScheda& info, serie::Regola regola,
                                        const GeometriaFila& g)
@@ -38,6 +43,12 @@ SchedaFilaPulsanti::SchedaFilaPulsanti(const InfoScheda& info, serie::Regola reg
     Label4->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label4->setIndent(0);
 
+    // The row is light grey through the canvas it stands on: a palette of its own
+    // for each of twenty buttons would cost more than the rest of the screen.
+    QPalette grigio = tela()->palette();
+    for (auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        grigio.setColor(gruppo, QPalette::Button, controlli::ColoreVB(kGrigio));
+    tela()->setPalette(grigio);
     for (int i = 0; i < regola.posti; ++i) {
         auto* b = pulsante(QStringLiteral("Command1(%1)").arg(i), QString(),
                            {{g.sinistra + g.passo * i, g.cima}, g.pulsante}, kArial, g.punti);
@@ -54,7 +65,8 @@ void SchedaFilaPulsanti::MostraFila() {
     for (int i = 0; i < Command1.size(); ++i) {
         Command1[i]->setText(QString());
         Command1[i]->setEnabled(true);
-        controlli::ImpostaSfondo(Command1[i], serie().rosso(i) ? kRosso : kGrigio);
+        const uint32_t colore = serie().rosso(i) ? kRosso : kGrigio;
+        if (ColorePulsante(Command1[i]) != colore) controlli::ImpostaSfondo(Command1[i], colore);
     }
     // Keys typed from now on go to the instruction, which keeps none.
     Text1->setFocus();

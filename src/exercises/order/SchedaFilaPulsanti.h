@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <cstdint>
 
 #include "exercises/order/SerieNumeriScheda.h"
 
@@ -18,6 +19,9 @@ struct GeometriaFila {
     double punti;
     QRectF numero;  // Label4
 };
+
+// The colour a button of the row shows.
+uint32_t ColorePulsante(const QPushButton* pulsante);
 
 // Place of the number on a row of blank buttons: the child clicks the button where
 // the number shown belongs, and its number is written on it.

@@ -32,7 +32,7 @@ QStringList Scritte(SchedaFilaPulsanti* s) {
 QList<int> Rossi(SchedaFilaPulsanti* s) {
     QList<int> r;
     for (int i = 0; i < s->Command1.size(); ++i) {
-        const uint32_t c = controlli::Sfondo(s->Command1[i]);
+        const uint32_t c = ColorePulsante(s->Command1[i]);
         if (c == kRosso)
             r << i;
         else if (c != kGrigio)
