@@ -40,6 +40,10 @@ BENCHMARK_CAPTURE(CambioSchermo, ordina_finestra_propria, "FormMenuEsercizi4", "
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CambioSchermo, figure, "FormMenuEsercizi1", "Form10")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CambioSchermo, retta_numeri, "FormMenuEsercizi3", "Form30")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CambioSchermo, fila_pulsanti, "FormMenuEsercizi3", "Form34")
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

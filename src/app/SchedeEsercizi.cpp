@@ -7,7 +7,9 @@
 #include "exercises/add_sub/SchedaRigaRisultato.h"
 #include "exercises/order/SchedaCifreParole.h"
 #include "exercises/order/SchedaConfronto.h"
+#include "exercises/order/SchedaFilaPulsanti.h"
 #include "exercises/order/SchedaOrdina.h"
+#include "exercises/order/SchedaRettaNumeri.h"
 #include "exercises/order/SchedaVicini.h"
 #include "exercises/tens_units/SchedaFigure.h"
 #include "frame/SchedaEsercizio.h"
@@ -67,19 +69,19 @@ constexpr std::array<InfoScheda, 64> kSchede = {{
     {2, 6, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
     {2, 7, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
     {3, 0, Load, false, 0xFFC0C0, AltroNumero, "avanti", kAzzera7, kInfo10, "&Esci", false,
-     nullptr},
+     Crea<Form30>},
     {3, 1, Load, false, 0xFFC0C0, AltroNumero, "avanti", kAzzera7, kInfo10, "&Esci", false,
-     nullptr},
+     Crea<Form31>},
     {3, 2, Load, false, 0xFFC0C0, AltroNumero, "avanti", kAzzera7, kInfo10, "&Esci", false,
-     nullptr},
+     Crea<Form32>},
     {3, 3, Load, false, 0xFFC0C0, AltroNumero, "avanti", kAzzera7, kInfo10, "&Esci", false,
-     nullptr},
+     Crea<Form33>},
     {3, 4, Activate, false, 0xFFC0C0, AltroNumero, "avanti", kAzzera7, kInfo10, "&Esci", false,
-     nullptr},
+     Crea<Form34>},
     {3, 5, Activate, false, 0xFFC0C0, AltroNumero, "avanti", kAzzera7, kInfo10, "&Esci", false,
-     nullptr},
+     Crea<Form35>},
     {3, 6, Activate, false, 0xFFC0C0, AltroNumero, "avanti", kAzzera7, kInfo10, "&Esci", false,
-     nullptr},
+     Crea<Form36>},
     {3, 7, Activate, true, 0x0080FF, Avanti, "avanti", kAzzera10, kInfo11, "&Esci", false,
      Crea<Form37>},
     {3, 8, Activate, true, 0x0080FF, Avanti, "avanti", kAzzera10, kInfo11, "&Esci", false,
