@@ -5,6 +5,8 @@
 #include "exercises/add_sub/Form71.h"
 #include "exercises/add_sub/SchedaRigaOperazione.h"
 #include "exercises/add_sub/SchedaRigaRisultato.h"
+#include "exercises/tens_units/SchedaAbaco.h"
+#include "exercises/tens_units/SchedaSuoni.h"
 #include "frame/SchedaEsercizio.h"
 #include "frame/TabellaSchede.h"
 #include "platform/Schermi.h"
@@ -39,20 +41,28 @@ constexpr std::array<InfoScheda, 64> kSchede = {{
     {0, 8, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
     {1, 0, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
     {1, 1, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {1, 2, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {1, 3, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
+    {1, 2, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form12>},
+    {1, 3, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form13>},
     {1, 4, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
     {1, 5, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {1, 6, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {1, 7, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
+    {1, 6, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form16>},
+    {1, 7, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form17>},
     {2, 0, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
     {2, 1, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {2, 2, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {2, 3, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
+    {2, 2, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form22>},
+    {2, 3, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form23>},
     {2, 4, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
     {2, 5, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {2, 6, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {2, 7, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
+    {2, 6, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form26>},
+    {2, 7, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form27>},
     {3, 0, Load, false, 0xFFC0C0, AltroNumero, "avanti", kAzzera7, kInfo10, "&Esci", false,
      nullptr},
     {3, 1, Load, false, 0xFFC0C0, AltroNumero, "avanti", kAzzera7, kInfo10, "&Esci", false,
