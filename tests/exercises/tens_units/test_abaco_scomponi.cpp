@@ -225,7 +225,7 @@ class TestAbacoScomponi : public QObject {
         QCOMPARE(avanti(s)->isEnabled(), esatta);
         for (const char* b : {"Bot_da", "Bot_u", "Bot_ricomincia", "BottoneConferma"})
             QVERIFY2(bottone(s, b)->isEnabled() != esatta, b);
-        QVERIFY(!avanti(s)->hasFocus());
+        QVERIFY(s->focusWidget() != avanti(s));
         // The beads stay as set, right or wrong.
         QCOMPARE(palline(s, "pal_da"), decine);
         QCOMPARE(palline(s, "pal_u"), unita);

@@ -351,7 +351,7 @@ class TestSuoniScomponi : public QObject {
         QTest::mouseClick(conferma, Qt::LeftButton);
         QCOMPARE(testo(s, "EtichettaEsatti"), QString(" 1"));
         QVERIFY(avanti(s)->isEnabled());
-        QVERIFY(!avanti(s)->hasFocus());
+        QVERIFY(s->focusWidget() != avanti(s));
         for (const char* b : {"Bot_ricomincia", "Command1", "BottoneConferma"})
             QVERIFY2(!bottone(s, b)->isEnabled(), b);
         amb->suoni.attesi.clear();
