@@ -36,6 +36,10 @@ BENCHMARK_CAPTURE(CambioSchermo, progressi, "FormBarre5", "FormBarre6")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CambioSchermo, esercizio, "FormMenuEsercizi5", "Form50")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CambioSchermo, abaco, "FormMenuEsercizi1", "Form12")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CambioSchermo, suoni, "FormMenuEsercizi1", "Form13")
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

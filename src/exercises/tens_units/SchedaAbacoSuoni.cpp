@@ -20,6 +20,7 @@ SchedaAbacoSuoni::SchedaAbacoSuoni(const InfoScheda& info, const DisegnoScomponi
                                 d.puntiNumero, true, Allinea::Centro);
     EtichettaNumero->setAlignment(Qt::AlignCenter);
     EtichettaNumero->setAttribute(Qt::WA_TranslucentBackground, false);
+    EtichettaNumero->setAttribute(Qt::WA_NoSystemBackground, false);
     EtichettaNumero->setFrameShape(QFrame::Box);
     EtichettaNumero->setLineWidth(2);
     controlli::ImpostaSfondo(EtichettaNumero, kBianco);

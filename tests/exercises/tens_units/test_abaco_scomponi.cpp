@@ -87,6 +87,10 @@ class TestAbacoScomponi : public QObject {
         QCOMPARE(int(Stato().NumeroCorrente), numero);
         QCOMPARE(testo(s, "EtichettaNumero"), atteso);
         QCOMPARE(int(s->NumeroInCifre), nome == "Form12" ? 1 : 0);
+        // A white box that hides what lies under it.
+        QCOMPARE(controlli::Sfondo(s->EtichettaNumero), 0xFFFFFFu);
+        QVERIFY(s->EtichettaNumero->autoFillBackground());
+        QVERIFY(!s->EtichettaNumero->testAttribute(Qt::WA_NoSystemBackground));
         QCOMPARE(palline(s, "pal_da"), 0);
         QCOMPARE(palline(s, "pal_u"), 0);
         for (const char* b : {"Bot_da", "Bot_u", "Bot_ricomincia", "BottoneConferma"})
