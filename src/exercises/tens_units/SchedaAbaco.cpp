@@ -103,35 +103,24 @@ void SchedaAbacoScomponi::MostraContatori() {
 
 namespace {
 // The buttons stack at the right of the abacus; the words need a wide box.
-constexpr QRectF kDa{1635, 5850, 900, 660};
-constexpr QRectF kU{3345, 5850, 900, 660};
-constexpr QRectF kRicomincia{5520, 1800, 2415, 1095};
-constexpr QRectF kConferma{5520, 3120, 2415, 1095};
-constexpr QRectF kAvanti{5520, 4440, 2415, 1095};
+DisegnoScomponi DisegnoAbaco(QRectF numero, bool inCifre) {
+    return {9600,
+            8700,
+            numero,
+            36,
+            {1635, 5850, 900, 660},
+            {3345, 5850, 900, 660},
+            {5520, 1800, 2415, 1095},
+            {5520, 3120, 2415, 1095},
+            {5520, 4440, 2415, 1095},
+            inCifre};
+}
 }  // namespace
 
 Form12::Form12(const InfoScheda& i)
-    : SchedaAbacoScomponi(i, {9600,
-                              8700,
-                              {1560, 300, 2760, 1140},
-                              36,
-                              kDa,
-                              kU,
-                              kRicomincia,
-                              kConferma,
-                              kAvanti,
-                              true}) {}
+    : SchedaAbacoScomponi(i, DisegnoAbaco({1560, 300, 2760, 1140}, true)) {}
 Form16::Form16(const InfoScheda& i)
-    : SchedaAbacoScomponi(i, {9600,
-                              8700,
-                              {480, 300, 7440, 1140},
-                              36,
-                              kDa,
-                              kU,
-                              kRicomincia,
-                              kConferma,
-                              kAvanti,
-                              false}) {}
+    : SchedaAbacoScomponi(i, DisegnoAbaco({480, 300, 7440, 1140}, false)) {}
 
 // Composing: the same abacus, 1430 twips higher, only shows the item.
 namespace {

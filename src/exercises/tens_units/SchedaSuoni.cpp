@@ -65,32 +65,27 @@ void SchedaSuoniScomponi::Command1_Click() {
 }
 
 namespace {
-constexpr QRectF kDa{3000, 1800, 1560, 1095};
-constexpr QRectF kU{5040, 1800, 1560, 1095};
-constexpr QRectF kRicomincia{1080, 3240, 2415, 1095};
+// "&da" and "&u" under the number, then one row of "&Ricomincia", "a&scolta" and
+// "&Conferma", with "avanti" under the last.
+DisegnoScomponi DisegnoSuoni(QRectF numero, double punti, bool inCifre) {
+    return {9600,
+            7200,
+            numero,
+            punti,
+            {3000, 1800, 1560, 1095},
+            {5040, 1800, 1560, 1095},
+            {1080, 3240, 2415, 1095},
+            {6120, 3240, 2415, 1095},
+            {6120, 4380, 2415, 1095},
+            inCifre};
+}
 constexpr QRectF kAscoltaRiga{3600, 3240, 2415, 1095};
-constexpr QRectF kConferma{6120, 3240, 2415, 1095};
-constexpr QRectF kAvanti{6120, 4380, 2415, 1095};
 }  // namespace
 
 Form13::Form13(const InfoScheda& i)
-    : SchedaSuoniScomponi(
-          i,
-          {9600, 7200, {3240, 360, 3120, 1140}, 36, kDa, kU, kRicomincia, kConferma, kAvanti, true},
-          kAscoltaRiga) {}
+    : SchedaSuoniScomponi(i, DisegnoSuoni({3240, 360, 3120, 1140}, 36, true), kAscoltaRiga) {}
 Form17::Form17(const InfoScheda& i)
-    : SchedaSuoniScomponi(i,
-                          {9600,
-                           7200,
-                           {1200, 360, 7200, 1140},
-                           27.75,
-                           kDa,
-                           kU,
-                           kRicomincia,
-                           kConferma,
-                           kAvanti,
-                           false},
-                          kAscoltaRiga) {}
+    : SchedaSuoniScomponi(i, DisegnoSuoni({1200, 360, 7200, 1140}, 27.75, false), kAscoltaRiga) {}
 
 SchedaSuoniComponi::SchedaSuoniComponi(const InfoScheda& info, const DisegnoSuoniComponi& d)
     : SchedaScritta(info, 9600, 6600,

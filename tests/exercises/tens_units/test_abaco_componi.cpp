@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "AiutoAbacoSuoni.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/NumeroInLettere.h"
@@ -10,20 +11,7 @@
 #include "exercises/tens_units/SchedaAbaco.h"
 
 using namespace supporto;
-
-namespace {
-
-int palline(Schermo* s, const char* asta) {
-    int viste = 0;
-    for (int i = 0; i < 9; ++i) {
-        auto* p = s->controllo<QWidget>(QStringLiteral("%1(%2)").arg(QLatin1String(asta)).arg(i));
-        if (p->isVisible() != (i == viste)) return p->isVisible() ? -1 : viste;
-        ++viste;
-    }
-    return viste;
-}
-
-}  // namespace
+using namespace abacosuoni_test;
 
 class TestAbacoComponi : public QObject {
     Q_OBJECT
@@ -31,8 +19,7 @@ class TestAbacoComponi : public QObject {
 
     // The colour, then the units, then the tens.
     SchedaAbacoComponi* mostra(const char* nome, int decine, int unita, int colore = 0) {
-        estrai(*amb, {{colore, 18}, {unita, 10}, {decine, 2}});
-        return static_cast<SchedaAbacoComponi*>(schermi::mostra(QString::fromLatin1(nome)));
+        return apri<SchedaAbacoComponi>(*amb, nome, {{colore, 18}, {unita, 10}, {decine, 2}});
     }
 
   private slots:

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "AiutoAbacoSuoni.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
@@ -11,35 +12,7 @@
 #include "platform/Controlli.h"
 
 using namespace supporto;
-
-namespace {
-
-QPushButton* bottone(Schermo* s, const char* nome) {
-    return s->controllo<QPushButton>(QString::fromLatin1(nome));
-}
-
-void premi(QPushButton* b, Qt::MouseButton pulsante, int volte = 1) {
-    for (int i = 0; i < volte; ++i) QTest::mouseClick(b, pulsante);
-}
-
-// How many beads of a rod are seen, and that they fill it from the bottom.
-int palline(Schermo* s, const char* asta) {
-    int viste = 0;
-    bool buco = false;
-    for (int i = 0; i < 9; ++i) {
-        auto* p = s->controllo<QWidget>(QStringLiteral("%1(%2)").arg(QLatin1String(asta)).arg(i));
-        if (!p) return -1;
-        if (p->isVisible()) {
-            if (buco) return -2;
-            ++viste;
-        } else {
-            buco = true;
-        }
-    }
-    return viste;
-}
-
-}  // namespace
+using namespace abacosuoni_test;
 
 class TestAbacoScomponi : public QObject {
     Q_OBJECT
@@ -47,13 +20,7 @@ class TestAbacoScomponi : public QObject {
 
     // Shows the screen with the number n on a background of colour k.
     SchedaAbacoScomponi* mostra(const char* nome, int n, int colore = 0) {
-        estrai(*amb, {{colore, 18}, {n, 21}});
-        return static_cast<SchedaAbacoScomponi*>(schermi::mostra(QString::fromLatin1(nome)));
-    }
-    // Puts the beads of a number on the rods with left presses.
-    static void costruisci(Schermo* s, int decine, int unita) {
-        premi(bottone(s, "Bot_da"), Qt::LeftButton, decine);
-        premi(bottone(s, "Bot_u"), Qt::LeftButton, unita);
+        return apri<SchedaAbacoScomponi>(*amb, nome, {{colore, 18}, {n, 21}});
     }
 
   private slots:

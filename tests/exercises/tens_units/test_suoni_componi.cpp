@@ -4,32 +4,22 @@
 #include <QPointer>
 #include <memory>
 
+#include "AiutoAbacoSuoni.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
 #include "exercises/tens_units/SchedaSuoni.h"
 
 using namespace supporto;
+using namespace abacosuoni_test;
 
 namespace {
-
-QString tipo(const QString& percorso) {
-    if (percorso.endsWith("suoni/suonoda.wav")) return "D";
-    if (percorso.endsWith("suoni/suonou.wav")) return "U";
-    return percorso;
-}
 
 // The next control the Tab key reaches.
 QWidget* prossimoTab(QWidget* w) {
     for (QWidget* n = w->nextInFocusChain(); n != w; n = n->nextInFocusChain())
         if (n->focusPolicy() & Qt::TabFocus) return n;
     return w;
-}
-
-QStringList attesi(const Ambiente& amb) {
-    QStringList l;
-    for (const QString& p : amb.suoni.attesi) l << tipo(p);
-    return l;
 }
 
 }  // namespace
@@ -39,8 +29,7 @@ class TestSuoniComponi : public QObject {
     std::unique_ptr<Ambiente> amb;
 
     SchedaSuoniComponi* mostra(const char* nome, int n, int colore = 0) {
-        estrai(*amb, {{colore, 18}, {n, 21}});
-        return static_cast<SchedaSuoniComponi*>(schermi::mostra(QString::fromLatin1(nome)));
+        return apri<SchedaSuoniComponi>(*amb, nome, {{colore, 18}, {n, 21}});
     }
 
   private slots:

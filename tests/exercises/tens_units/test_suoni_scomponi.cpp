@@ -6,49 +6,21 @@
 #include <functional>
 #include <memory>
 
+#include "AiutoAbacoSuoni.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
 #include "exercises/tens_units/SchedaSuoni.h"
 
 using namespace supporto;
-
-namespace {
-
-QPushButton* bottone(Schermo* s, const char* nome) {
-    return s->controllo<QPushButton>(QString::fromLatin1(nome));
-}
-
-void premi(QPushButton* b, Qt::MouseButton pulsante, int volte = 1) {
-    for (int i = 0; i < volte; ++i) QTest::mouseClick(b, pulsante);
-}
-
-// "D" for a ten, "U" for a unit.
-QString tipo(const QString& percorso) {
-    if (percorso.endsWith("suoni/suonoda.wav")) return "D";
-    if (percorso.endsWith("suoni/suonou.wav")) return "U";
-    return percorso;
-}
-
-QStringList attesi(const Ambiente& amb) {
-    QStringList l;
-    for (const QString& p : amb.suoni.attesi) l << tipo(p);
-    return l;
-}
-
-}  // namespace
+using namespace abacosuoni_test;
 
 class TestSuoniScomponi : public QObject {
     Q_OBJECT
     std::unique_ptr<Ambiente> amb;
 
     SchedaSuoniScomponi* mostra(const char* nome, int n, int colore = 0) {
-        estrai(*amb, {{colore, 18}, {n, 21}});
-        return static_cast<SchedaSuoniScomponi*>(schermi::mostra(QString::fromLatin1(nome)));
-    }
-    static void costruisci(Schermo* s, int decine, int unita) {
-        premi(bottone(s, "Bot_da"), Qt::LeftButton, decine);
-        premi(bottone(s, "Bot_u"), Qt::LeftButton, unita);
+        return apri<SchedaSuoniScomponi>(*amb, nome, {{colore, 18}, {n, 21}});
     }
 
     // While the sound number k (from 1) of those played to the end plays, the action
