@@ -104,15 +104,13 @@ class TestSuoniComponi : public QObject {
     void maiIntrecciato() {
         SchedaSuoniComponi* s = mostra("Form23", 12);
         QPushButton* c = s->Command1;
-        QLineEdit* t = s->Text1;
         int n = 0;
         amb->suoni.mentreSuona = [&](const QString&) {
             if (++n == 1) {
                 QMetaObject::invokeMethod(
                     qApp, [c] { QTest::mouseClick(c, Qt::LeftButton); }, Qt::QueuedConnection);
                 QMetaObject::invokeMethod(
-                    qApp, [t] { rispondi(static_cast<Schermo*>(t->window()), "12"); },
-                    Qt::QueuedConnection);
+                    qApp, [s] { rispondi(s, "12"); }, Qt::QueuedConnection);
             }
         };
         c->click();
@@ -120,6 +118,7 @@ class TestSuoniComponi : public QObject {
         QCOMPARE(testo(s, "EtichettaEsatti"), QString("0"));
         QCoreApplication::processEvents();
         QCOMPARE(attesi(*amb), (QStringList{"D", "U", "U", "D", "U", "U"}));
+        QCOMPARE(testo(s, "EtichettaEsatti"), QString(" 1"));
     }
 
     void risposte_data() {
