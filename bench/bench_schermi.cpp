@@ -44,6 +44,10 @@ BENCHMARK_CAPTURE(CambioSchermo, retta_numeri, "FormMenuEsercizi3", "Form30")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CambioSchermo, fila_pulsanti, "FormMenuEsercizi3", "Form34")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CambioSchermo, abaco, "FormMenuEsercizi1", "Form12")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CambioSchermo, suoni, "FormMenuEsercizi1", "Form13")
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -110,6 +110,15 @@ void Ricomincia(QPainter& p) {
     p.drawPolygon(punta);
 }
 
+void Conferma(QPainter& p) {
+    const QPolygonF spunta{{22, 66}, {52, 96}, {108, 34}};
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Tratto(QColor(0x1B, 0x5E, 0x20), 28));
+    p.drawPolyline(spunta);
+    p.setPen(Tratto(QColor(0x66, 0xBB, 0x6A), 16));
+    p.drawPolyline(spunta);
+}
+
 void Avvio(QPainter& p) {
     Disco(p, QColor(0xFF, 0xE0, 0x82), QColor(0xFB, 0x8C, 0x00), QColor(0xE6, 0x51, 0x00),
           QColor(0xBF, 0x36, 0x0C));
@@ -268,6 +277,7 @@ bool ScriviInterfaccia(Uscita& uscita) {
         {"avanti", kLato, [](QPainter& p) { Freccia(p, false); }},
         {"indietro", kLato, [](QPainter& p) { Freccia(p, true); }},
         {"ricomincia", kLato, Ricomincia},
+        {"conferma", kLato, Conferma},
         {"avvio", kLato, Avvio},
         {"vendraso", kLato, Dischetto},
         {"esercitati", kLato, Matita},

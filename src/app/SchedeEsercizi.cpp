@@ -11,7 +11,9 @@
 #include "exercises/order/SchedaOrdina.h"
 #include "exercises/order/SchedaRettaNumeri.h"
 #include "exercises/order/SchedaVicini.h"
+#include "exercises/tens_units/SchedaAbaco.h"
 #include "exercises/tens_units/SchedaFigure.h"
+#include "exercises/tens_units/SchedaSuoni.h"
 #include "frame/SchedaEsercizio.h"
 #include "frame/TabellaSchede.h"
 #include "platform/Schermi.h"
@@ -48,26 +50,34 @@ constexpr std::array<InfoScheda, 64> kSchede = {{
      Crea<Form10>},
     {1, 1, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
      Crea<Form11>},
-    {1, 2, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {1, 3, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
+    {1, 2, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form12>},
+    {1, 3, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form13>},
     {1, 4, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
      Crea<Form14>},
     {1, 5, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
      Crea<Form15>},
-    {1, 6, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {1, 7, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
+    {1, 6, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form16>},
+    {1, 7, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form17>},
     {2, 0, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
      Crea<Form20>},
     {2, 1, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
      Crea<Form21>},
-    {2, 2, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {2, 3, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
+    {2, 2, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form22>},
+    {2, 3, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form23>},
     {2, 4, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
      Crea<Form24>},
     {2, 5, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
      Crea<Form25>},
-    {2, 6, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {2, 7, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
+    {2, 6, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form26>},
+    {2, 7, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form27>},
     {3, 0, Load, false, 0xFFC0C0, AltroNumero, "avanti", kAzzera7, kInfo10, "&Esci", false,
      Crea<Form30>},
     {3, 1, Load, false, 0xFFC0C0, AltroNumero, "avanti", kAzzera7, kInfo10, "&Esci", false,

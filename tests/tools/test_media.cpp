@@ -40,8 +40,8 @@ QList<Atteso> Elenco() {
         e.append({QStringLiteral("immagini/simboli/%1.jpg").arg(n), {300, 420}});
     for (int n = 3; n <= 9; ++n)
         e.append({QStringLiteral("immagini/bimbi/%1.gif").arg(n), {240, 336}});
-    for (const char* icona : {"esatto", "errato", "avanti", "indietro", "ricomincia", "avvio",
-                              "vendraso", "esercitati", "esci", "ascolta", "decorazione"})
+    for (const char* icona : {"esatto", "errato", "avanti", "indietro", "ricomincia", "conferma",
+                              "avvio", "vendraso", "esercitati", "esci", "ascolta", "decorazione"})
         e.append(
             {QStringLiteral("immagini/interfaccia/%1.png").arg(QLatin1String(icona)), {128, 128}});
     e.append({QStringLiteral("immagini/interfaccia/puntatore.png"), {32, 32}});
