@@ -1,6 +1,7 @@
 #include "platform/Figura.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "platform/Controlli.h"
 
@@ -19,6 +20,17 @@ void Figura::mouseReleaseEvent(QMouseEvent* e) {
     premuta_ = false;
     QLabel::mouseReleaseEvent(e);
     if (clic && isEnabled()) emit this->clic();
+}
+
+void Figura::paintEvent(QPaintEvent* e) {
+    const QPixmap p = pixmap();
+    if (isEnabled() || p.isNull()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter pittore(this);
+    drawFrame(&pittore);
+    pittore.drawPixmap(contentsRect(), p);
 }
 
 QString PercorsoImmagine(const QLabel* immagine) {
