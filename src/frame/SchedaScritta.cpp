@@ -50,8 +50,9 @@ void SchedaScritta::ControllaScritta(int codice) {
         BottoneAvanti->setEnabled(true);
         if (regola_.fuocoAvanti) {
             BottoneAvanti->setFocus();
-        } else if (casella_->hasFocus()) {
-            // Disabling the focused box would hand the focus on to "avanti".
+        } else if (window()->focusWidget() == casella_) {
+            // Disabling the focused box would hand the focus on to "avanti", even while
+            // the window is not the active one.
             setFocus();
         }
         casella_->setEnabled(false);

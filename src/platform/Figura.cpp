@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include "platform/Controlli.h"
 
@@ -28,9 +29,14 @@ void Figura::paintEvent(QPaintEvent* e) {
         QLabel::paintEvent(e);
         return;
     }
+    // As QLabel draws a stretched picture, without the disabled look.
     QPainter pittore(this);
     drawFrame(&pittore);
-    pittore.drawPixmap(contentsRect(), p);
+    const QRect dentro = contentsRect();
+    const qreal dpr = devicePixelRatio();
+    QPixmap steso = p.scaled(dentro.size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    steso.setDevicePixelRatio(dpr);
+    style()->drawItemPixmap(&pittore, dentro, alignment(), steso);
 }
 
 QString PercorsoImmagine(const QLabel* immagine) {
