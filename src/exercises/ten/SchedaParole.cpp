@@ -56,7 +56,6 @@ SchedaParole::SchedaParole(const InfoScheda& info, const DatiParole& dati)
         QLabel* l = etichetta(QStringLiteral("EtNumero(%1)").arg(k), QString(), r, kArial,
                               k == 0 ? dati.puntiDomanda : 18, true, Allinea::Centro);
         l->setAlignment(Qt::AlignCenter);
-        l->setAttribute(Qt::WA_TranslucentBackground, false);
         controlli::ImpostaSfondo(l, kBianco);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, controlli::ColoreVB(k == 0 ? dati.coloreDomanda : kNero));

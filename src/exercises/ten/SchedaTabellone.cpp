@@ -31,7 +31,6 @@ const char* const kTag = "Tag";
 // keeps its number readable.
 void Bordo(QLabel* l, uint32_t sfondo) {
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setAttribute(Qt::WA_TranslucentBackground, false);
     controlli::ImpostaSfondo(l, sfondo);
     QPalette p = l->palette();
     p.setColor(QPalette::Disabled, QPalette::WindowText, controlli::ColoreVB(kNero));
@@ -104,15 +103,15 @@ SchedaTabellone::SchedaTabellone(const InfoScheda& info, const DatiTabellone& da
     }
 
     Bot_ricomincia = pulsante(QStringLiteral("Bot_ricomincia"), QStringLiteral("&Ricomincia"),
-                              {240, 6000, 1905, 1095}, kArial, 14.25,
+                              {120, 6000, 2400, 1095}, kArial, 14.25,
                               QStringLiteral("immagini/interfaccia/ricomincia.png"));
     controlli::ImpostaSfondo(Bot_ricomincia, 0xE0E0E0);
     connect(Bot_ricomincia, &QPushButton::clicked, this, &SchedaTabellone::Bot_ricomincia_Click);
 
-    colloca(Label1, {2520, 6000, 1215, 375});
-    colloca(EtichettaEsatti, {2520, 6420, 1215, 540});
-    colloca(Label2, {3960, 6000, 1215, 375});
-    colloca(EtichettaErrati, {3960, 6420, 1215, 540});
+    colloca(Label1, {2760, 6000, 1215, 375});
+    colloca(EtichettaEsatti, {2760, 6420, 1215, 540});
+    colloca(Label2, {4080, 6000, 1215, 375});
+    colloca(EtichettaErrati, {4080, 6420, 1215, 540});
     colloca(BottoneAvanti, {5640, 6000, 1905, 1095});
     colloca(ComandoIconaSi, {7920, 6000, 975, 855});
     colloca(ComandoIconaNo, {7920, 6000, 975, 855});

@@ -124,6 +124,11 @@ class TestTabellone : public QObject {
             QCOMPARE(s->MenuInformazioni->text(), QString("Informazioni          "));
             QCOMPARE(s->mnuEsci->text(), QString("Esci"));
             QCOMPARE(controlli::Sfondo(s->Pezzi[0]), 0xC0FFFFu);
+            // Opaque: the tile paints its own yellow, nothing of what was there before.
+            for (QLabel* l : {s->Pezzi[0], s->Posti[0], s->Label4[0]}) {
+                QVERIFY(!l->testAttribute(Qt::WA_NoSystemBackground));
+                QCOMPARE(l->grab().toImage().pixelColor(4, 4), l->palette().color(QPalette::Window));
+            }
         } else {
             QVERIFY(!s->controllo<QLabel>("Label3"));
             QCOMPARE(s->MenuAzzera->text(), QString("&Azzera conteggio       "));
