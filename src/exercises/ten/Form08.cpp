@@ -20,7 +20,7 @@ Form08::Form08(const InfoScheda& info)
     Text1 = creaCasellaScritta(QStringLiteral("Text1"), {2100, 240, 3015, 2160}, kArial, 72);
     colloca(BottoneAvanti, {4080, 2580, 1905, 1095});
     Command1 =
-        pulsante(QStringLiteral("Command1"), QStringLiteral("&Riascolta"), {1200, 2580, 1905, 1095},
+        pulsante(QStringLiteral("Command1"), QStringLiteral("&Riascolta"), {840, 2580, 2400, 1095},
                  kArial, 14.25, QStringLiteral("immagini/interfaccia/ascolta.png"));
     controlli::ImpostaSfondo(Command1, 0xE0E0E0);
     Command1->setCursor(controlli::CursorePersonale());
