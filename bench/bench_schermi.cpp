@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 
 #include "Finti.h"
 #include "app/Registro.h"
@@ -26,8 +27,37 @@ void CambioSchermo(benchmark::State& stato, const char* a, const char* b) {
     }
 }
 
+// One move of a dragged tile: the snapshot follows the pointer and is painted again.
+void MossaTrascinamento(benchmark::State& stato) {
+    finti::Ambiente amb;
+    Schermo* s = schermi::mostra(QStringLiteral("Form04"));
+    QWidget* pezzo = s->controllo<QWidget>(QStringLiteral("Label7(0)"));
+    const QPointF dentro(10, 10);
+    QMouseEvent premi(QEvent::MouseButtonPress, dentro, pezzo->mapToGlobal(dentro), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pezzo, &premi);
+    QCoreApplication::processEvents();
+    int passo = 0;
+    for (auto _ : stato) {
+        passo = (passo + 7) % 400;
+        const QPointF qui(40 + passo, 30 + passo / 2);
+        QMouseEvent mossa(QEvent::MouseMove, qui, s->mapToGlobal(qui), Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(s, &mossa);
+        QCoreApplication::processEvents();
+    }
+    QMouseEvent lascia(QEvent::MouseButtonRelease, dentro, QPointF(-5000, -5000), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(s, &lascia);
+}
+
 }  // namespace
 
+BENCHMARK(MossaTrascinamento)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CambioSchermo, carte, "FormMenuEsercizi0", "Form00")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CambioSchermo, tessere, "FormMenuEsercizi0", "Form04")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CambioSchermo, catalogo, "FormMenuEsercizi5", "FormMenuEsercizi6")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CambioSchermo, menu_e_avvio, "FormMenu", "FormAvvio")

@@ -11,6 +11,7 @@
 #include "exercises/order/SchedaOrdina.h"
 #include "exercises/order/SchedaRettaNumeri.h"
 #include "exercises/order/SchedaVicini.h"
+#include "exercises/ten/Dieci.h"
 #include "exercises/tens_units/SchedaAbaco.h"
 #include "exercises/tens_units/SchedaFigure.h"
 #include "exercises/tens_units/SchedaSuoni.h"
@@ -34,18 +35,24 @@ constexpr const char* kInfo11 = "&Informazioni           ";
 constexpr const char* kInfo9 = "&Informazioni         ";
 
 constexpr std::array<InfoScheda, 64> kSchede = {{
-    {0, 0, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
+    {0, 0, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form00>},
     {0, 1, LoadEActivate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
-     nullptr},
-    {0, 2, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
+     Crea<Form01>},
+    {0, 2, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form02>},
     {0, 3, Activate, false, 0xFFC0C0, Rilascio, "a&vanti", kAzzera7, kInfo10, "&Esci", false,
-     nullptr},
+     Crea<Form03>},
     {0, 4, Activate, false, 0xFFC0C0, Rilascio, "a&vanti", kAzzera7SenzaTasto, kInfo10SenzaTasto,
-     "Esci", false, nullptr},
-    {0, 5, Activate, true, 0xFFFF00, Avanti, "avanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {0, 6, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {0, 7, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
-    {0, 8, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false, nullptr},
+     "Esci", false, Crea<Form04>},
+    {0, 5, Activate, true, 0xFFFF00, Avanti, "avanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form05>},
+    {0, 6, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form06>},
+    {0, 7, Load, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form07>},
+    {0, 8, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
+     Crea<Form08>},
     {1, 0, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,
      Crea<Form10>},
     {1, 1, Activate, true, 0xFFFF00, Avanti, "a&vanti", kAzzera8, kInfo10, "&Esci", false,

@@ -37,6 +37,10 @@ void ImpostaSfondo(QWidget* w, uint32_t bgr) {
         p.setColor(gruppo, ruolo, c);
     }
     w->setPalette(p);
+    // A control given a colour is opaque, even one made see-through (a label): else
+    // what was drawn before stays behind it.
+    w->setAttribute(Qt::WA_TranslucentBackground, false);
+    w->setAttribute(Qt::WA_NoSystemBackground, false);
     w->setAutoFillBackground(true);
     w->setProperty("coloreVB", static_cast<unsigned>(bgr));
 }

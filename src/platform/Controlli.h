@@ -15,7 +15,7 @@ QColor ColoreVB(uint32_t bgr);
 uint32_t ComeVB(const QColor& colore);
 
 // Sets the background through the palette, on every colour group, so a disabled
-// button keeps its colour.
+// button keeps its colour; the control becomes opaque.
 void ImpostaSfondo(QWidget* w, uint32_t bgr);
 uint32_t Sfondo(const QWidget* w);
 

@@ -1,6 +1,8 @@
 #include "platform/Figura.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 #include "platform/Controlli.h"
 
@@ -19,6 +21,22 @@ void Figura::mouseReleaseEvent(QMouseEvent* e) {
     premuta_ = false;
     QLabel::mouseReleaseEvent(e);
     if (clic && isEnabled()) emit this->clic();
+}
+
+void Figura::paintEvent(QPaintEvent* e) {
+    const QPixmap p = pixmap();
+    if (isEnabled() || p.isNull()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // As QLabel draws a stretched picture, without the disabled look.
+    QPainter pittore(this);
+    drawFrame(&pittore);
+    const QRect dentro = contentsRect();
+    const qreal dpr = devicePixelRatio();
+    QPixmap steso = p.scaled(dentro.size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    steso.setDevicePixelRatio(dpr);
+    style()->drawItemPixmap(&pittore, dentro, alignment(), steso);
 }
 
 QString PercorsoImmagine(const QLabel* immagine) {

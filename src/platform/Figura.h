@@ -5,7 +5,8 @@
 class QMouseEvent;
 
 // A picture control: it stretches its picture and, while enabled, takes clicks
-// (press and release of the left button over it).
+// (press and release of the left button over it). Disabled, it shows its picture as
+// it is, not greyed: a card placed on a board stays a card.
 class Figura : public QLabel {
     Q_OBJECT
   public:
@@ -17,6 +18,7 @@ class Figura : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
   private:
     bool premuta_ = false;

@@ -83,6 +83,12 @@ Operazione Estrai(Valori regola) {
             const Coppia c = CoppiaAlmenoDieci(11, 0);
             return Differenza(c.a + c.b, c.a);
         }
+        case Valori::AddendoDiDieci: {
+            const int a = U(10);
+            return Somma(10 - a, a);
+        }
+        case Valori::DieciMenoUnNumero:
+            return Differenza(10, U(11));
     }
     return {};
 }

@@ -21,6 +21,8 @@ enum class Valori {
     RestoDaUnoADieci,       // a, b = U(10) + 1 as a pair until a + b >= 10; (a + b) - a = b
     SottraendoDaUnaCifra,   // a, b = U(10) as a pair until a + b >= 10; (a + b) - b = a
     SottrazioneFinoADieci,  // a, b = U(11) as a pair until a + b >= 10; (a + b) - a = b
+    AddendoDiDieci,         // a = U(10); (10 - a) + a = 10
+    DieciMenoUnNumero,      // b = U(11); 10 - b
 };
 
 // first (+ or -) second = result.

@@ -12,15 +12,6 @@ using addsub::Disposizioni;
 using addsub::Livelli;
 using addsub::Valori;
 
-struct GeometriaRiga {
-    double punti;
-    std::array<QRectF, 5> etichette;
-    QRectF casella;
-    QRectF avanti;  // below the row, at its right
-    int larghezza;
-    int altezza;
-};
-
 namespace {
 
 // Trova un addendo: the box waits right of the row until the first item moves it.

@@ -5,7 +5,15 @@
 #include "frame/SchedaScritta.h"
 
 class QLineEdit;
-struct GeometriaRiga;
+
+struct GeometriaRiga {
+    double punti;
+    std::array<QRectF, 5> etichette;
+    QRectF casella;
+    QRectF avanti;  // below the row, at its right
+    int larghezza;
+    int altezza;
+};
 
 struct DatiRigaOperazione {
     const GeometriaRiga* geometria;

@@ -12,15 +12,6 @@
 using addsub::Livelli;
 using addsub::Valori;
 
-struct GeometriaRisultato {
-    double punti;
-    QRectF etichetta;
-    QRectF casella;
-    QRectF avanti;  // under the answer box
-    int larghezza;
-    int altezza;
-};
-
 namespace {
 
 // The sums: the box stands right after the line.
@@ -33,6 +24,10 @@ constexpr GeometriaRisultato kDifferenze{
 const QString kArial = QStringLiteral("Arial");
 
 }  // namespace
+
+const GeometriaRisultato& GeometriaDifferenze() {
+    return kDifferenze;
+}
 
 SchedaRigaRisultato::SchedaRigaRisultato(const InfoScheda& info, const GeometriaRisultato& g,
                                          Livelli livelli)

@@ -5,7 +5,18 @@
 
 class QLabel;
 class QLineEdit;
-struct GeometriaRisultato;
+
+struct GeometriaRisultato {
+    double punti;
+    QRectF etichetta;
+    QRectF casella;
+    QRectF avanti;  // under the answer box
+    int larghezza;
+    int altezza;
+};
+
+// The result line of the differences: the box over the end of the underscores.
+const GeometriaRisultato& GeometriaDifferenze();
 
 // The screens that show an operation on one line, "a + b = _________", with the
 // answer box after it; they differ only in how the item is drawn and in size.
