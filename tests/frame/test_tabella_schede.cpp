@@ -58,8 +58,8 @@ class TestTabellaSchede : public QObject {
             QVERIFY2(!InfoDi(ignoto), ignoto);
     }
 
-    // Every row has its catalogue button and its progress row; a built screen opens
-    // from both as itself, of its own class, with its own row.
+    // Every row has its catalogue button and its progress row, and its screen opens
+    // from its button as itself, of its own class, with its own row.
     void ogniRigaHaIlSuoPostoELaSuaScheda() {
         for (const InfoScheda& i : TabellaSchede()) {
             const QString nome = i.nome();
@@ -67,14 +67,14 @@ class TestTabellaSchede : public QObject {
             QVERIFY(catalogo);
             QPushButton* b = PulsanteCatalogo(catalogo, i.indice);
             QVERIFY2(b, qPrintable(nome));
-            QCOMPARE(b->isEnabled(), i.crea != nullptr);
+            QVERIFY2(i.crea, qPrintable(nome));
+            QVERIFY(b->isEnabled());
             Schermo* progressi = schermi::mostra(i.progressi());
             QVERIFY(
                 progressi->controllo<QPushButton>(QStringLiteral("Command1(%1)").arg(i.indice)));
             schermi::azzera();
 
-            QCOMPARE(schermi::esiste(nome), i.crea != nullptr);
-            if (!i.crea) continue;
+            QVERIFY(schermi::esiste(nome));
             b = PulsanteCatalogo(schermi::mostra(i.catalogo()), i.indice);
             b->click();
             auto* s = qobject_cast<SchedaEsercizio*>(schermi::corrente());
