@@ -164,6 +164,7 @@ void PaginaProgressi::Form_Activate() {
     setCursor(Qt::WaitCursor);
     controlli::ImpostaSfondo(indietro_, kVerde);
     try {
+        disco::ControllaPresenzaDisco();
         for (int i = 0; i < righe(); ++i) disegnaRiga(i);
         controllaAvanti();
     } catch (const std::exception&) {
