@@ -5,6 +5,7 @@
 
 #include "app/Modulo1.h"
 #include "app/ModuloColoriSuoni.h"
+#include "frame/NomiSchermi.h"
 #include "guided/ControlloDischetto.h"
 #include "platform/Controlli.h"
 
@@ -78,7 +79,7 @@ void FormMenu::Command9_Click() {
 
 void FormMenu::Command10_Click() {
     Stato().GuidaAttiva = termini::Falso;
-    vaiA(QStringLiteral("FormMenuEsercizi0"));
+    vaiA(nomi::Catalogo(0));
 }
 
 void FormMenu::BottoneEsci_Click() {

@@ -2,7 +2,7 @@
 
 #include "app/FormAvvio.h"
 #include "catalogue/PaginaCatalogo.h"
-#include "exercises/add_sub/AddSub.h"
+#include "frame/TabellaSchede.h"
 #include "guided/PaginaProgressi.h"
 #include "platform/Schermi.h"
 #include "platform/Servizi.h"
@@ -12,7 +12,7 @@ void RegistraSchermi() {
     schermi::registra(QStringLiteral("FormMenu"), [] { return new FormMenu; });
     RegistraCatalogo();
     RegistraProgressi();
-    RegistraAddSub();
+    RegistraEsercizi();
 }
 
 void AvviaProgramma() {

@@ -5,7 +5,9 @@
 #include <array>
 #include <vector>
 
+#include "frame/NomiSchermi.h"
 #include "platform/Controlli.h"
+#include "platform/Figura.h"
 #include "platform/Schermi.h"
 #include "platform/Servizi.h"
 
@@ -112,14 +114,10 @@ const std::array<Pagina, 8>& Pagine() {
 const QString kArial = QStringLiteral("Arial");
 constexpr uint32_t kGrigio = 0xE0E0E0;
 
-QString NomeEsercizio(int pagina, int indice) {
-    return QStringLiteral("Form%1%2").arg(pagina).arg(indice);
-}
-
 }  // namespace
 
 PaginaCatalogo::PaginaCatalogo(int pagina)
-    : Schermo(QStringLiteral("FormMenuEsercizi%1").arg(pagina), 9240, 6000), pagina_(pagina) {
+    : Schermo(nomi::Catalogo(pagina), 9240, 6000), pagina_(pagina) {
     const Pagina& p = Pagine()[pagina];
     impostaSfondo(p.sfondo);
     setCursor(controlli::CursorePersonale());
@@ -133,7 +131,7 @@ PaginaCatalogo::PaginaCatalogo(int pagina)
                                   {sinistra, alto, 4095, 615}, kArial, 14.25);
         controlli::ImpostaSfondo(b, kGrigio);
         b->setCursor(controlli::CursorePersonale());
-        b->setEnabled(schermi::esiste(NomeEsercizio(pagina, e.indice)));
+        b->setEnabled(schermi::esiste(nomi::Esercizio(pagina, e.indice)));
         const int indice = e.indice;
         connect(b, &QPushButton::clicked, this, [this, indice] { Esercizio_Click(indice); });
     }
@@ -163,20 +161,18 @@ PaginaCatalogo::PaginaCatalogo(int pagina)
 }
 
 void PaginaCatalogo::Esercizio_Click(int indice) {
-    vaiA(NomeEsercizio(pagina_, indice));
+    vaiA(nomi::Esercizio(pagina_, indice));
 }
 
 void PaginaCatalogo::Command1_Click() {
-    vaiA(pagina_ == 0 ? QStringLiteral("FormMenu")
-                      : QStringLiteral("FormMenuEsercizi%1").arg(pagina_ - 1));
+    vaiA(pagina_ == 0 ? QStringLiteral("FormMenu") : nomi::Catalogo(pagina_ - 1));
 }
 
 void PaginaCatalogo::BottoneAvanti_Click() {
-    vaiA(QStringLiteral("FormMenuEsercizi%1").arg(pagina_ + 1));
+    vaiA(nomi::Catalogo(pagina_ + 1));
 }
 
 void RegistraCatalogo() {
-    for (int p = 0; p < 8; ++p)
-        schermi::registra(QStringLiteral("FormMenuEsercizi%1").arg(p),
-                          [p] { return new PaginaCatalogo(p); });
+    for (int p = 0; p < nomi::kPagine; ++p)
+        schermi::registra(nomi::Catalogo(p), [p] { return new PaginaCatalogo(p); });
 }

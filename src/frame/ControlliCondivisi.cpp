@@ -1,11 +1,10 @@
 #include "frame/ControlliCondivisi.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "platform/FiltroTasti.h"
 #include "platform/Schermo.h"
 #include "platform/Servizi.h"
 #include "platform/Termini.h"
@@ -27,30 +26,14 @@ int CodiceTasto(int tastoQt) {
     return tastoQt & 0xFFFF;
 }
 
-namespace {
-
-// Swallows every key that would type or edit, so the text stays as written.
-class FiltroConsegna : public QObject {
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::InputMethod) return true;
-        if (e->type() != QEvent::KeyPress) return false;
-        const int tasto = static_cast<QKeyEvent*>(e)->key();
-        return tasto != Qt::Key_Tab && tasto != Qt::Key_Backtab;
-    }
-};
-
-}  // namespace
-
 void CasellaConsegna(QLineEdit* casella) {
     casella->setReadOnly(true);
-    casella->installEventFilter(new FiltroConsegna(casella));
+    new FiltroCarattere(casella, [](int& codice) { codice = 0; });
 }
 
 void CasellaConsegna(QPlainTextEdit* casella) {
     casella->setReadOnly(true);
-    casella->installEventFilter(new FiltroConsegna(casella));
+    new FiltroCarattere(casella, [](int& codice) { codice = 0; });
 }
 
 void RigaOperazione::scrivi(const QString& primo, const QString& operatore, const QString& secondo,

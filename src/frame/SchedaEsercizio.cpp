@@ -8,9 +8,7 @@
 #include "app/FineEsercizio.h"
 #include "app/Modulo1.h"
 #include "app/ModuloColoriSuoni.h"
-#include "frame/ControlliCondivisi.h"
 #include "platform/Controlli.h"
-#include "platform/FiltroTasti.h"
 #include "platform/Servizi.h"
 
 using termini::Vero;
@@ -19,11 +17,10 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 }
 
-SchedaEsercizio::SchedaEsercizio(const QString& nome, int larghezzaTela, int altezzaTela)
-    : Schermo(nome, larghezzaTela, altezzaTela), info_(InfoDi(nome)) {
-    Q_ASSERT(info_);
-    impostaBordoDialogo(info_->bordoDialogo);
-    impostaSfondo(info_->sfondoDesign);
+SchedaEsercizio::SchedaEsercizio(const InfoScheda& info, int larghezzaTela, int altezzaTela)
+    : Schermo(info.nome(), larghezzaTela, altezzaTela), info_(info) {
+    impostaBordoDialogo(info_.bordoDialogo);
+    impostaSfondo(info_.sfondoDesign);
 
     const double basso = altezzaTela - 1560;
     Label1 = etichetta(QStringLiteral("Label1"), QStringLiteral("Esatti"), {480, basso, 1215, 375},
@@ -45,29 +42,29 @@ SchedaEsercizio::SchedaEsercizio(const QString& nome, int larghezzaTela, int alt
         ComandoIconaNo,
         piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/errato.png")));
 
-    BottoneAvanti = pulsante(QStringLiteral("BottoneAvanti"), QString::fromUtf8(info_->avanti),
+    BottoneAvanti = pulsante(QStringLiteral("BottoneAvanti"), QString::fromUtf8(info_.avanti),
                              {5040, 3240, 1905, 1095}, kArial, 14.25,
                              QStringLiteral("immagini/interfaccia/avanti.png"));
     controlli::ImpostaSfondo(BottoneAvanti, 0xE0E0E0);
     BottoneAvanti->setEnabled(false);
     connect(BottoneAvanti, &QPushButton::clicked, this, [this] { BottoneAvanti_Click(); });
 
-    MenuAzzera = voceMenu(QStringLiteral("MenuAzzera"), QString::fromUtf8(info_->menuAzzera));
+    MenuAzzera = voceMenu(QStringLiteral("MenuAzzera"), QString::fromUtf8(info_.menuAzzera));
     MenuInformazioni =
-        voceMenu(QStringLiteral("MenuInformazioni"), QString::fromUtf8(info_->menuInformazioni));
-    mnuEsci = voceMenu(QStringLiteral("mnuEsci"), QString::fromUtf8(info_->menuEsci));
+        voceMenu(QStringLiteral("MenuInformazioni"), QString::fromUtf8(info_.menuInformazioni));
+    mnuEsci = voceMenu(QStringLiteral("mnuEsci"), QString::fromUtf8(info_.menuEsci));
     connect(MenuAzzera, &QAction::triggered, this, &SchedaEsercizio::MenuAzzera_Click);
     connect(MenuInformazioni, &QAction::triggered, this, &SchedaEsercizio::MenuInformazioni_Click);
     connect(mnuEsci, &QAction::triggered, this, &SchedaEsercizio::mnuEsci_Click);
 }
 
 void SchedaEsercizio::Form_Load() {
-    if (info_->avvio == EventoAvvio::LoadEActivate) piattaforma::Randomize();
-    if (info_->avvio == EventoAvvio::Load) AvviaScheda();
+    if (info_.avvio == EventoAvvio::LoadEActivate) piattaforma::Randomize();
+    if (info_.avvio == EventoAvvio::Load) AvviaScheda();
 }
 
 void SchedaEsercizio::Form_Activate() {
-    if (info_->avvio != EventoAvvio::Load) AvviaScheda();
+    if (info_.avvio != EventoAvvio::Load) AvviaScheda();
 }
 
 void SchedaEsercizio::AvviaScheda() {
@@ -77,9 +74,14 @@ void SchedaEsercizio::AvviaScheda() {
     EtichettaEsatti->setText(QStringLiteral("0"));
     EtichettaErrati->setText(QStringLiteral("0"));
     PreparaScheda();
-    NuovaDomanda();
+    ProssimaDomanda();
     timer1_ = true;
     s.TempoInizio = piattaforma::Orologio();
+}
+
+void SchedaEsercizio::ProssimaDomanda() {
+    if (info_.sfondoCasuale) NuovoSfondo();
+    NuovaDomanda();
 }
 
 void SchedaEsercizio::NuovoSfondo() {
@@ -112,7 +114,7 @@ bool SchedaEsercizio::ControllaCompletamento() {
     s.TempoFine = piattaforma::Orologio();
     s.SecondiImpiegati = SecondiTrascorsi(s.TempoInizio, s.TempoFine);
     FineEsercizio();
-    if (!vaiA(info_->progressi())) {
+    if (!vaiA(info_.progressi())) {
         // No progress page to go to: stay here rather than leave an empty screen.
         return false;
     }
@@ -120,10 +122,14 @@ bool SchedaEsercizio::ControllaCompletamento() {
 }
 
 void SchedaEsercizio::BottoneAvanti_Click() {
-    if (ControllaCompletamento()) return;
+    if (info_.completamento == PuntoCompletamento::Avanti && ControllaCompletamento()) return;
+    Avanti();
+}
+
+void SchedaEsercizio::Avanti() {
     if (QLineEdit* t = casellaRisposta()) t->setEnabled(true);
     BottoneAvanti->setEnabled(false);
-    NuovaDomanda();
+    ProssimaDomanda();
 }
 
 void SchedaEsercizio::AzzeraConteggio() {
@@ -147,24 +153,5 @@ void SchedaEsercizio::MenuInformazioni_Click() {
 void SchedaEsercizio::mnuEsci_Click() {
     if (piattaforma::Messaggio(QStringLiteral("Vuoi tornare al menù?"), piattaforma::Icona::Domanda,
                                piattaforma::Pulsanti::SiNo))
-        vaiA(info_->catalogo());
-}
-
-void SchedaEsercizio::ControllaNumeroScritto(QLineEdit* casella, int codiceTasto) {
-    if (codiceTasto != 13 || casella->text().isEmpty()) return;
-    if (NumeroScrittoUguale(casella->text(), RispostaAttesa)) {
-        SegnaEsatto();
-        BottoneAvanti->setEnabled(true);
-        casella->setEnabled(false);
-    } else {
-        SegnaErrato();
-        if (casella->isEnabled()) casella->setFocus();
-    }
-}
-
-void SchedaEsercizio::collegaCasellaNumero(QLineEdit* casella) {
-    new FiltroRilascio(casella, [this, casella](int tasto) {
-        ControllaNumeroScritto(casella, CodiceTasto(tasto));
-    });
-    setTabOrder(casella, BottoneAvanti);
+        vaiA(info_.catalogo());
 }

@@ -12,12 +12,14 @@ class QPushButton;
 // What every exercise screen shares: the counters and their pictures, "avanti",
 // the reset, the about box, the way back, and the end of a guided exercise.
 // A screen adds its own controls, its item (NuovaDomanda) and its answer check.
+// Its row of the exercise table says when it starts, whether each item brings a new
+// colour, where the guided end is tested and its captions.
 class SchedaEsercizio : public Schermo {
     Q_OBJECT
   public:
-    explicit SchedaEsercizio(const QString& nome, int larghezzaTela = 9600, int altezzaTela = 6600);
+    SchedaEsercizio(const InfoScheda& info, int larghezzaTela = 9600, int altezzaTela = 6600);
 
-    const InfoScheda& info() const { return *info_; }
+    const InfoScheda& info() const { return info_; }
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -27,7 +29,10 @@ class SchedaEsercizio : public Schermo {
     void segnaAvviataDaRiga() { avviataDaRiga_ = true; }
     bool avviataDaRiga() const { return avviataDaRiga_; }
 
-    virtual void BottoneAvanti_Click();
+    // The next item: its colour, where the screen draws one, then NuovaDomanda.
+    void ProssimaDomanda();
+
+    void BottoneAvanti_Click();
     void MenuAzzera_Click();
     void MenuInformazioni_Click();
     void mnuEsci_Click();
@@ -46,9 +51,11 @@ class SchedaEsercizio : public Schermo {
     QAction* mnuEsci;
 
   protected:
-    virtual void NuovaDomanda() = 0;
     // The screen's own preparations at each start, before the first item.
     virtual void PreparaScheda() {}
+    // What "avanti" does once the guided end was tested (where the table puts the
+    // test there): by default the answer box back, "avanti" off, the next item.
+    virtual void Avanti();
     // The box the standard "avanti" enables again; none on screens without one.
     virtual QLineEdit* casellaRisposta() const { return nullptr; }
 
@@ -60,16 +67,15 @@ class SchedaEsercizio : public Schermo {
     void AzzeraConteggio();
     void NuovoSfondo();
 
-    // The typed-number check on the release of a key over the answer box.
-    void ControllaNumeroScritto(QLineEdit* casella, int codiceTasto);
-    // Routes the release of Enter over the box to ControllaNumeroScritto.
-    void collegaCasellaNumero(QLineEdit* casella);
-
     termini::Intero RispostaAttesa = 0;
     termini::Intero NumeroPrecedente = 0;
 
   private:
-    const InfoScheda* info_;
+    // Draws the item and shows it. Only the frame calls it, through ProssimaDomanda,
+    // so the colour is always drawn first.
+    virtual void NuovaDomanda() = 0;
+
+    const InfoScheda& info_;
     bool timer1_ = false;
     bool avviataDaRiga_ = false;
 };

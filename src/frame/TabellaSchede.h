@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <span>
 
+#include "frame/NomiSchermi.h"
+
+class SchedaEsercizio;
+struct InfoScheda;
+
 // The 64 exercise screens as data: what the frame needs to know of each.
 enum class EventoAvvio { Load, Activate, LoadEActivate };
 enum class PuntoCompletamento {
@@ -13,25 +18,37 @@ enum class PuntoCompletamento {
     AltroNumero,     // after a right answer that does not end a series
 };
 
+// Builds the screen of a row; the row is its own.
+using CreaScheda = SchedaEsercizio* (*)(const InfoScheda&);
+
+template <class T>
+SchedaEsercizio* Crea(const InfoScheda& info) {
+    return new T(info);
+}
+
 struct InfoScheda {
-    const char* nome;  // "Form50"
-    int pagina;        // catalogue page, from 1
-    int indice;        // index on the page, from 0
+    int pagina;  // catalogue page, from 0
+    int indice;  // index on the page, from 0
     EventoAvvio avvio;
-    bool sfondoCasuale;     // a new colour per item
+    bool sfondoCasuale;     // a new colour per item, drawn before the item
     uint32_t sfondoDesign;  // &HBBGGRR
     PuntoCompletamento completamento;
     const char* avanti;  // caption of BottoneAvanti
-    bool avantiStandard;
     const char* menuAzzera;
     const char* menuInformazioni;
     const char* menuEsci;
     bool bordoDialogo;
+    CreaScheda crea;  // none while the screen is not built
 
-    QString nomeScheda() const { return QString::fromLatin1(nome); }
-    QString catalogo() const { return QStringLiteral("FormMenuEsercizi%1").arg(pagina - 1); }
-    QString progressi() const { return QStringLiteral("FormBarre%1").arg(pagina - 1); }
+    QString nome() const { return nomi::Esercizio(pagina, indice); }
+    QString catalogo() const { return nomi::Catalogo(pagina); }
+    QString progressi() const { return nomi::Progressi(pagina); }
 };
 
 std::span<const InfoScheda> TabellaSchede();
+// The row of a screen name; none for a name that is not an exercise.
 const InfoScheda* InfoDi(const QString& nome);
+
+// Makes every built exercise screen known by its name. A row that names a page or an
+// index twice, or a name already taken, stops the program at start-up.
+void RegistraEsercizi();

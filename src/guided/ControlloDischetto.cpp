@@ -1,6 +1,7 @@
 #include "guided/ControlloDischetto.h"
 
 #include "app/Modulo1.h"
+#include "frame/NomiSchermi.h"
 #include "guided/DiscoAlunno.h"
 #include "platform/Schermo.h"
 #include "platform/Servizi.h"
@@ -26,7 +27,7 @@ void VerificaDischetto(Schermo* menu) {
         Messaggio(QStringLiteral("Ciao ") + Stato().NomeAlunno +
                   QStringLiteral(". Ti mostro l'elenco dei tuoi esercizi."));
         Stato().GuidaAttiva = termini::Vero;
-        menu->vaiA(QStringLiteral("FormBarre0"));
+        menu->vaiA(nomi::Progressi(0));
     } catch (const std::exception&) {
         Messaggio(QStringLiteral("Non hai inserito il dischetto esatto!"), Icona::Critico);
     }

@@ -12,6 +12,7 @@
 #include "guided/CalcoloBarre.h"
 #include "guided/DiscoAlunno.h"
 #include "platform/Controlli.h"
+#include "platform/Figura.h"
 #include "platform/Schermi.h"
 #include "platform/Servizi.h"
 
@@ -93,7 +94,7 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 }  // namespace
 
 PaginaProgressi::PaginaProgressi(int pagina)
-    : Schermo(QStringLiteral("FormBarre%1").arg(pagina), 8760, 6480), pagina_(pagina) {
+    : Schermo(nomi::Progressi(pagina), 8760, 6480), pagina_(pagina) {
     const Pagina& p = Pagine()[pagina];
     impostaSfondo(p.sfondo);
     setCursor(controlli::CursorePersonale());
@@ -233,7 +234,7 @@ void PaginaProgressi::controllaAvanti() {
 
 void PaginaProgressi::Command1_Click(int indice) {
     auto& s = Stato();
-    const QString scheda = QStringLiteral("Form%1%2").arg(pagina_).arg(indice);
+    const QString scheda = nomi::Esercizio(pagina_, indice);
     // An exercise not in this build has nothing to open.
     if (!schermi::esiste(scheda)) return;
     const QString chiave = disco::ChiaveEsercizio(pagina_, indice);
@@ -267,12 +268,11 @@ void PaginaProgressi::Command1_Click(int indice) {
 }
 
 void PaginaProgressi::Command3_Click() {
-    vaiA(pagina_ == 0 ? QStringLiteral("FormMenu")
-                      : QStringLiteral("FormBarre%1").arg(pagina_ - 1));
+    vaiA(pagina_ == 0 ? QStringLiteral("FormMenu") : nomi::Progressi(pagina_ - 1));
 }
 
 void PaginaProgressi::BottoneAvanti_Click() {
-    vaiA(QStringLiteral("FormBarre%1").arg(pagina_ + 1));
+    vaiA(nomi::Progressi(pagina_ + 1));
 }
 
 void PaginaProgressi::mnuEsci_Click() {
@@ -285,7 +285,6 @@ void PaginaProgressi::mnuEsci_Click() {
 }
 
 void RegistraProgressi() {
-    for (int p = 0; p < 8; ++p)
-        schermi::registra(QStringLiteral("FormBarre%1").arg(p),
-                          [p] { return new PaginaProgressi(p); });
+    for (int p = 0; p < nomi::kPagine; ++p)
+        schermi::registra(nomi::Progressi(p), [p] { return new PaginaProgressi(p); });
 }

@@ -12,6 +12,8 @@
 #include <cmath>
 
 #include "platform/Controlli.h"
+#include "platform/Figura.h"
+#include "platform/FiltroTasti.h"
 #include "platform/Schermi.h"
 #include "platform/Servizi.h"
 
@@ -23,7 +25,11 @@ Schermo::Schermo(const QString& nome, int larghezzaTela, int altezzaTela)
     tela_->setObjectName(QStringLiteral("tela"));
 }
 
-Schermo::~Schermo() = default;
+Schermo::~Schermo() {
+    // The children outlive this body; their destruction must not reach the map.
+    for (const Posto& p : std::as_const(posti_)) disconnect(p.controllo, nullptr, this, nullptr);
+    posti_.clear();
+}
 
 void Schermo::avvia() {
     Form_Load();
@@ -69,6 +75,11 @@ void Schermo::scarica() {
     schermi::scarica(this);
 }
 
+void Schermo::impostaAnteprimaTasti(bool attiva) {
+    delete anteprima_;
+    anteprima_ = attiva ? new AnteprimaTasti(this) : nullptr;
+}
+
 void Schermo::impostaSfondo(uint32_t bgr) {
     controlli::ImpostaSfondo(this, bgr);
 }
@@ -108,8 +119,8 @@ QPushButton* Schermo::pulsante(const QString& nome, const QString& testo, QRectF
     return b;
 }
 
-QLabel* Schermo::immagine(const QString& nome, QRectF twips) {
-    auto* l = new QLabel(tela_);
+Figura* Schermo::immagine(const QString& nome, QRectF twips) {
+    auto* l = new Figura(tela_);
     l->setObjectName(nome);
     l->setScaledContents(true);
     l->setAttribute(Qt::WA_TranslucentBackground);
@@ -153,19 +164,28 @@ QAction* Schermo::voceMenu(const QString& nome, const QString& testo) {
     return a;
 }
 
+Schermo::Posto& Schermo::posto(QWidget* w) {
+    auto it = posti_.find(w);
+    if (it == posti_.end()) {
+        it = posti_.insert(w, Posto{w, {}, 0});
+        connect(w, &QObject::destroyed, this, [this](QObject* o) { posti_.remove(o); });
+    }
+    return *it;
+}
+
 void Schermo::colloca(QWidget* w, QRectF twips) {
-    Posto& p = posti_[w];
+    Posto& p = posto(w);
     p.twips = twips;
-    applica(w, p);
+    applica(p);
 }
 
 void Schermo::impostaCarattere(QWidget* w, const QString& famiglia, double punti, bool grassetto) {
     QFont f(famiglia);
     f.setBold(grassetto);
     w->setFont(f);
-    Posto& p = posti_[w];
+    Posto& p = posto(w);
     p.punti = punti;
-    applica(w, p);
+    applica(p);
 }
 
 QRectF Schermo::twips(const QWidget* w) const {
@@ -205,11 +225,11 @@ void Schermo::ridisponi() {
     scala_ = std::min(w / larghezzaTela_, h / altezzaTela_);
     origine_ = QPointF((w - larghezzaTela_ * scala_) / 2.0, (h - altezzaTela_ * scala_) / 2.0);
     tela_->setGeometry(0, alto, width(), height() - alto);
-    for (auto it = posti_.cbegin(); it != posti_.cend(); ++it)
-        applica(const_cast<QWidget*>(it.key()), it.value());
+    for (const Posto& p : std::as_const(posti_)) applica(p);
 }
 
-void Schermo::applica(QWidget* w, const Posto& p) {
+void Schermo::applica(const Posto& p) {
+    QWidget* w = p.controllo;
     if (!p.twips.isNull()) {
         const QRectF r(origine_.x() + p.twips.x() * scala_, origine_.y() + p.twips.y() * scala_,
                        p.twips.width() * scala_, p.twips.height() * scala_);

@@ -1,16 +1,25 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+
+#include "platform/Figura.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+
+class Schermo;
+
+namespace schermi {
+void scarica(Schermo* schermo);
+}
 
 // Alignment of a label's text.
 enum class Allinea { Sinistra, Centro, Destra };
@@ -34,7 +43,21 @@ class Schermo : public QWidget {
     bool vaiA(const QString& nome);
     void scarica();
     bool scaricato() const { return scaricato_; }
-    void segnaScaricato() { scaricato_ = true; }
+
+    // For handlers that wait (a sound to its end, events let run, a box): runs the
+    // wait and says whether the screen is still loaded after it. A handler that gets
+    // false stops at once; the screen is freed only after it has returned.
+    template <class F>
+    [[nodiscard]] bool restaDopo(F&& attesa) {
+        attesa();
+        return !scaricato_;
+    }
+
+    // Key preview: Form_KeyPress sees each character key typed anywhere on the screen
+    // before the control with the focus does; it may change the code, or set it to 0
+    // to discard the key.
+    void impostaAnteprimaTasti(bool attiva);
+    virtual void Form_KeyPress(int& codice) { (void)codice; }
 
     // Dialog border with a title but no close box, instead of none.
     void impostaBordoDialogo(bool dialogo) { bordoDialogo_ = dialogo; }
@@ -48,7 +71,7 @@ class Schermo : public QWidget {
                       Allinea allinea = Allinea::Sinistra);
     QPushButton* pulsante(const QString& nome, const QString& testo, QRectF twips,
                           const QString& carattere, double punti, const QString& immagine = {});
-    QLabel* immagine(const QString& nome, QRectF twips);
+    Figura* immagine(const QString& nome, QRectF twips);
     QLineEdit* casella(const QString& nome, QRectF twips, const QString& carattere, double punti);
     QWidget* rettangolo(const QString& nome, QRectF twips, uint32_t bgr);
     QAction* voceMenu(const QString& nome, const QString& testo);
@@ -63,6 +86,14 @@ class Schermo : public QWidget {
     QWidget* tela() const { return tela_; }
     QMenuBar* barraMenu();
 
+    // One handler for a control array: `gestore` gets the index of the control whose
+    // signal fired.
+    template <class W, class Segnale, class Gestore>
+    void collegaIndici(const QList<W*>& controlli, Segnale segnale, Gestore gestore) {
+        for (int i = 0; i < controlli.size(); ++i)
+            connect(controlli[i], segnale, this, [gestore, i] { gestore(i); });
+    }
+
     // Finds a control by its design name, as "Command1(3)".
     template <class T = QWidget>
     T* controllo(const QString& nome) const {
@@ -73,16 +104,23 @@ class Schermo : public QWidget {
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    friend void schermi::scarica(Schermo* schermo);
+    void segnaScaricato() { scaricato_ = true; }
+
     struct Posto {
+        QWidget* controllo = nullptr;
         QRectF twips;
         double punti = 0;
     };
+    Posto& posto(QWidget* w);
     void ridisponi();
-    void applica(QWidget* w, const Posto& p);
+    void applica(const Posto& p);
 
     QWidget* tela_;
     QMenuBar* barra_ = nullptr;
-    QHash<const QWidget*, Posto> posti_;
+    // Keyed by the object, so an entry can go when its control is destroyed.
+    QHash<const QObject*, Posto> posti_;
+    QObject* anteprima_ = nullptr;
     int larghezzaTela_;
     int altezzaTela_;
     double scala_ = 1.0 / 15.0;  // pixels per twip

@@ -13,7 +13,7 @@ constexpr uint32_t kRosso = 0x0000FF;
 constexpr uint32_t kGrigio = 0xE0E0E0;
 }  // namespace
 
-Form71::Form71() : SchedaEsercizio(QStringLiteral("Form71"), 8700, 6600) {
+Form71::Form71(const InfoScheda& info) : SchedaEsercizio(info, 8700, 6600) {
     const std::array<QString, 4> design{QStringLiteral("Label3"), QStringLiteral("+"),
                                         QStringLiteral("Label3"), QStringLiteral("=")};
     const std::array<double, 4> sinistra{2160, 3300, 4140, 5340};
@@ -46,7 +46,6 @@ Form71::Form71() : SchedaEsercizio(QStringLiteral("Form71"), 8700, 6600) {
 }
 
 void Form71::NuovaDomanda() {
-    NuovoSfondo();
     controlli::ImpostaSfondo(Text1, sfondo());
     sottraendo_ = static_cast<termini::Intero>(piattaforma::U(21));
     minuendo_ = static_cast<termini::Intero>(piattaforma::U(21));
@@ -77,13 +76,12 @@ void Form71::Rispondi(bool possibile, QPushButton* premuto) {
     BottoneAvanti->setFocus();
 }
 
-void Form71::BottoneAvanti_Click() {
-    if (ControllaCompletamento()) return;
+void Form71::Avanti() {
     Command1->setEnabled(true);
     Command2->setEnabled(true);
     controlli::ImpostaSfondo(Command1, kGrigio);
     controlli::ImpostaSfondo(Command2, kGrigio);
     BottoneAvanti->setEnabled(false);
-    NuovaDomanda();
+    ProssimaDomanda();
     Text1->setFocus();
 }

@@ -13,9 +13,8 @@ class QPushButton;
 class Form71 final : public SchedaEsercizio {
     Q_OBJECT
   public:
-    Form71();
+    explicit Form71(const InfoScheda& info);
 
-    void BottoneAvanti_Click() override;
     void Command1_Click();
     void Command2_Click();
 
@@ -26,6 +25,7 @@ class Form71 final : public SchedaEsercizio {
 
   protected:
     void NuovaDomanda() override;
+    void Avanti() override;
 
   private:
     void Rispondi(bool possibile, QPushButton* premuto);

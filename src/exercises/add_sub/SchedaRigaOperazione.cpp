@@ -21,14 +21,6 @@ struct GeometriaRiga {
     int altezza;
 };
 
-struct DatiRigaOperazione {
-    const char* nome;
-    const GeometriaRiga* geometria;
-    Livelli livelli;
-    Disposizioni disposizioni;
-    bool casellaMobile;  // the box follows the blank from item to item
-};
-
 namespace {
 
 // Trova un addendo: the box waits right of the row until the first item moves it.
@@ -110,54 +102,12 @@ constexpr Livelli Solo(Valori v) {
     return {1, {v}};
 }
 
-// The mixed levels list their rules in the order of the level drawn.
-const std::array<DatiRigaOperazione, 14> kSchede{{
-    {"Form54", &kAddendo, Solo(Valori::DieciPiuUnita), kAddendoMancante, true},
-    {"Form55", &kAddendo, Solo(Valori::AddendiDaUnaCifra), kAddendoMancante, true},
-    {"Form56", &kAddendo, Solo(Valori::DuecifrePiuUnaCifra), kSecondoAddendo, true},
-    {"Form57",
-     &kAddendo,
-     {3, {Valori::DuecifrePiuUnaCifra, Valori::AddendiDaUnaCifra, Valori::DieciPiuUnita}},
-     kAddendoMancante,
-     true},
-    {"Form58", &kAddizioniMiste, Solo(Valori::DieciPiuUnita), kTermineMisto, true},
-    {"Form59", &kAddizioniMiste, Solo(Valori::AddendiFinoADieci), kTermineMisto, true},
-    {"Form63", &kSottraendo, Solo(Valori::RestoDieci), kSottraendoMancante, false},
-    {"Form64", &kSottraendo, Solo(Valori::SottraendoDaUnaCifra), kSottraendoMancante, false},
-    {"Form65",
-     &kSottraendo,
-     {2, {Valori::SottraendoDaUnaCifra, Valori::RestoDieci}},
-     kSottraendoMancante,
-     false},
-    {"Form66", &kMinuendo, Solo(Valori::MinuendoFinoAVenti), kMinuendoMancante, false},
-    {"Form67", &kMinuendoScambiato, Solo(Valori::MinuendoFinoAVenti), kMinuendoMancante, false},
-    {"Form68", &kMinuendo, Solo(Valori::SottrazioneFinoADieci), kMinuendoMancante, false},
-    {"Form69",
-     &kMinuendo,
-     {3, {Valori::SottrazioneFinoADieci, Valori::MinuendoFinoAVenti, Valori::RestoDieci}},
-     kMinuendoMancante,
-     false},
-    {"Form70", &kSottrazioniMiste, Solo(Valori::SottrazioneFinoADieci), kSottrazioneMista, true},
-}};
-
-const DatiRigaOperazione& DatiDi(const QString& nome) {
-    for (const auto& d : kSchede)
-        if (nome == QLatin1String(d.nome)) return d;
-    Q_ASSERT_X(false, "SchedaRigaOperazione", "screen missing from the table");
-    return kSchede.front();
-}
-
 const QString kArial = QStringLiteral("Arial");
 
 }  // namespace
 
-SchedaRigaOperazione::SchedaRigaOperazione(const QString& nome)
-    : SchedaRigaOperazione(DatiDi(nome)) {}
-
-SchedaRigaOperazione::SchedaRigaOperazione(const DatiRigaOperazione& dati)
-    : SchedaEsercizio(QString::fromLatin1(dati.nome), dati.geometria->larghezza,
-                      dati.geometria->altezza),
-      dati_(dati) {
+SchedaRigaOperazione::SchedaRigaOperazione(const InfoScheda& info, const DatiRigaOperazione& dati)
+    : SchedaScritta(info, dati.geometria->larghezza, dati.geometria->altezza, {}), dati_(dati) {
     const GeometriaRiga& g = *dati.geometria;
     static const std::array<QString, 5> kDesign{QStringLiteral("Label3"), QStringLiteral("+"),
                                                 QStringLiteral("Label3"), QStringLiteral("="),
@@ -165,13 +115,11 @@ SchedaRigaOperazione::SchedaRigaOperazione(const DatiRigaOperazione& dati)
     for (size_t i = 0; i < riga_.etichette.size(); ++i)
         riga_.etichette[i] = etichetta(QStringLiteral("EtichettaNumero(%1)").arg(i), kDesign[i],
                                        g.etichette[i], kArial, g.punti, true, Allinea::Centro);
-    Text1 = casella(QStringLiteral("Text1"), g.casella, kArial, g.punti);
+    Text1 = creaCasellaScritta(QStringLiteral("Text1"), g.casella, kArial, g.punti);
     colloca(BottoneAvanti, g.avanti);
-    collegaCasellaNumero(Text1);
 }
 
 void SchedaRigaOperazione::NuovaDomanda() {
-    NuovoSfondo();
     const addsub::Operazione op = addsub::Estrai(dati_.livelli);
     Stato().NumeroCorrente = static_cast<termini::Intero>(op.numeroCorrente());
     Text1->clear();
@@ -182,3 +130,61 @@ void SchedaRigaOperazione::NuovaDomanda() {
     RispostaAttesa = static_cast<termini::Intero>(r.risposta);
     if (Text1->isEnabled()) Text1->setFocus();
 }
+
+// Trova un addendo, levels 1 to 4; Addizioni miste, 1 and 2. The mixed levels list
+// their rules in the order of the level drawn.
+Form54::Form54(const InfoScheda& i)
+    : SchedaRigaOperazione(i, {&kAddendo, Solo(Valori::DieciPiuUnita), kAddendoMancante, true}) {}
+Form55::Form55(const InfoScheda& i)
+    : SchedaRigaOperazione(i,
+                           {&kAddendo, Solo(Valori::AddendiDaUnaCifra), kAddendoMancante, true}) {}
+Form56::Form56(const InfoScheda& i)
+    : SchedaRigaOperazione(i,
+                           {&kAddendo, Solo(Valori::DuecifrePiuUnaCifra), kSecondoAddendo, true}) {}
+Form57::Form57(const InfoScheda& i)
+    : SchedaRigaOperazione(
+          i, {&kAddendo,
+              {3, {Valori::DuecifrePiuUnaCifra, Valori::AddendiDaUnaCifra, Valori::DieciPiuUnita}},
+              kAddendoMancante,
+              true}) {}
+Form58::Form58(const InfoScheda& i)
+    : SchedaRigaOperazione(i,
+                           {&kAddizioniMiste, Solo(Valori::DieciPiuUnita), kTermineMisto, true}) {}
+Form59::Form59(const InfoScheda& i)
+    : SchedaRigaOperazione(
+          i, {&kAddizioniMiste, Solo(Valori::AddendiFinoADieci), kTermineMisto, true}) {}
+
+// Trova il sottraendo, levels 1 to 3.
+Form63::Form63(const InfoScheda& i)
+    : SchedaRigaOperazione(i,
+                           {&kSottraendo, Solo(Valori::RestoDieci), kSottraendoMancante, false}) {}
+Form64::Form64(const InfoScheda& i)
+    : SchedaRigaOperazione(
+          i, {&kSottraendo, Solo(Valori::SottraendoDaUnaCifra), kSottraendoMancante, false}) {}
+Form65::Form65(const InfoScheda& i)
+    : SchedaRigaOperazione(i, {&kSottraendo,
+                               {2, {Valori::SottraendoDaUnaCifra, Valori::RestoDieci}},
+                               kSottraendoMancante,
+                               false}) {}
+
+// Trova il minuendo, levels 1 to 4.
+Form66::Form66(const InfoScheda& i)
+    : SchedaRigaOperazione(
+          i, {&kMinuendo, Solo(Valori::MinuendoFinoAVenti), kMinuendoMancante, false}) {}
+Form67::Form67(const InfoScheda& i)
+    : SchedaRigaOperazione(
+          i, {&kMinuendoScambiato, Solo(Valori::MinuendoFinoAVenti), kMinuendoMancante, false}) {}
+Form68::Form68(const InfoScheda& i)
+    : SchedaRigaOperazione(
+          i, {&kMinuendo, Solo(Valori::SottrazioneFinoADieci), kMinuendoMancante, false}) {}
+Form69::Form69(const InfoScheda& i)
+    : SchedaRigaOperazione(
+          i, {&kMinuendo,
+              {3, {Valori::SottrazioneFinoADieci, Valori::MinuendoFinoAVenti, Valori::RestoDieci}},
+              kMinuendoMancante,
+              false}) {}
+
+// Sottrazioni miste.
+Form70::Form70(const InfoScheda& i)
+    : SchedaRigaOperazione(
+          i, {&kSottrazioniMiste, Solo(Valori::SottrazioneFinoADieci), kSottrazioneMista, true}) {}

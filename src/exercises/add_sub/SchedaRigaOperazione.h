@@ -1,27 +1,33 @@
 #pragma once
 
+#include "exercises/add_sub/RegoleAddSub.h"
 #include "frame/ControlliCondivisi.h"
-#include "frame/SchedaEsercizio.h"
+#include "frame/SchedaScritta.h"
 
 class QLineEdit;
-struct DatiRigaOperazione;
+struct GeometriaRiga;
+
+struct DatiRigaOperazione {
+    const GeometriaRiga* geometria;
+    addsub::Livelli livelli;
+    addsub::Disposizioni disposizioni;
+    bool casellaMobile;  // the box follows the blank from item to item
+};
 
 // The screens that show an operation as a row of five labels (term, sign, term, "=",
 // term) with one term blank and the answer box over it; they differ in how the item
 // and its blank are drawn, and in their places.
-class SchedaRigaOperazione : public SchedaEsercizio {
+class SchedaRigaOperazione : public SchedaScritta {
     Q_OBJECT
   public:
     QLineEdit* Text1;
 
   protected:
-    explicit SchedaRigaOperazione(const QString& nome);
+    SchedaRigaOperazione(const InfoScheda& info, const DatiRigaOperazione& dati);
     void NuovaDomanda() override;
-    QLineEdit* casellaRisposta() const override { return Text1; }
 
   private:
-    explicit SchedaRigaOperazione(const DatiRigaOperazione& dati);
-    const DatiRigaOperazione& dati_;
+    DatiRigaOperazione dati_;
     RigaOperazione riga_;
 };
 
@@ -29,76 +35,76 @@ class SchedaRigaOperazione : public SchedaEsercizio {
 class Form54 final : public SchedaRigaOperazione {
     Q_OBJECT
   public:
-    Form54() : SchedaRigaOperazione(QStringLiteral("Form54")) {}
+    explicit Form54(const InfoScheda& info);
 };
 class Form55 final : public SchedaRigaOperazione {
     Q_OBJECT
   public:
-    Form55() : SchedaRigaOperazione(QStringLiteral("Form55")) {}
+    explicit Form55(const InfoScheda& info);
 };
 class Form56 final : public SchedaRigaOperazione {
     Q_OBJECT
   public:
-    Form56() : SchedaRigaOperazione(QStringLiteral("Form56")) {}
+    explicit Form56(const InfoScheda& info);
 };
 class Form57 final : public SchedaRigaOperazione {
     Q_OBJECT
   public:
-    Form57() : SchedaRigaOperazione(QStringLiteral("Form57")) {}
+    explicit Form57(const InfoScheda& info);
 };
 class Form58 final : public SchedaRigaOperazione {
     Q_OBJECT
   public:
-    Form58() : SchedaRigaOperazione(QStringLiteral("Form58")) {}
+    explicit Form58(const InfoScheda& info);
 };
 class Form59 final : public SchedaRigaOperazione {
     Q_OBJECT
   public:
-    Form59() : SchedaRigaOperazione(QStringLiteral("Form59")) {}
+    explicit Form59(const InfoScheda& info);
 };
 
 // Trova il sottraendo, levels 1 to 3.
 class Form63 final : public SchedaRigaOperazione {
     Q_OBJECT
   public:
-    Form63() : SchedaRigaOperazione(QStringLiteral("Form63")) {}
+    explicit Form63(const InfoScheda& info);
 };
 class Form64 final : public SchedaRigaOperazione {
     Q_OBJECT
   public:
-    Form64() : SchedaRigaOperazione(QStringLiteral("Form64")) {}
+    explicit Form64(const InfoScheda& info);
 };
 class Form65 final : public SchedaRigaOperazione {
     Q_OBJECT
   public:
-    Form65() : SchedaRigaOperazione(QStringLiteral("Form65")) {}
+    explicit Form65(const InfoScheda& info);
 };
 
 // Trova il minuendo, levels 1 to 4.
 class Form66 final : public SchedaRigaOperazione {
     Q_OBJECT
   public:
-    Form66() : SchedaRigaOperazione(QStringLiteral("Form66")) {}
+    explicit Form66(const InfoScheda& info);
 };
 class Form67 final : public SchedaRigaOperazione {
     Q_OBJECT
   public:
-    Form67() : SchedaRigaOperazione(QStringLiteral("Form67")) {}
+    explicit Form67(const InfoScheda& info);
 };
 class Form68 final : public SchedaRigaOperazione {
     Q_OBJECT
   public:
-    Form68() : SchedaRigaOperazione(QStringLiteral("Form68")) {}
+    explicit Form68(const InfoScheda& info);
 };
 class Form69 final : public SchedaRigaOperazione {
     Q_OBJECT
   public:
-    Form69() : SchedaRigaOperazione(QStringLiteral("Form69")) {}
+    explicit Form69(const InfoScheda& info);
 };
 
 // Sottrazioni miste.
 class Form70 final : public SchedaRigaOperazione {
     Q_OBJECT
   public:
-    Form70() : SchedaRigaOperazione(QStringLiteral("Form70")) {}
+    explicit Form70(const InfoScheda& info);
 };

@@ -1,64 +1,64 @@
 #pragma once
 
-#include "frame/SchedaEsercizio.h"
+#include "exercises/add_sub/RegoleAddSub.h"
+#include "frame/SchedaScritta.h"
 
 class QLabel;
 class QLineEdit;
-struct DatiRigaRisultato;
+struct GeometriaRisultato;
 
 // The screens that show an operation on one line, "a + b = _________", with the
 // answer box after it; they differ only in how the item is drawn and in size.
-class SchedaRigaRisultato : public SchedaEsercizio {
+class SchedaRigaRisultato : public SchedaScritta {
     Q_OBJECT
   public:
     QLabel* EtichettaNumero;
     QLineEdit* Text1;
 
   protected:
-    explicit SchedaRigaRisultato(const QString& nome);
+    SchedaRigaRisultato(const InfoScheda& info, const GeometriaRisultato& geometria,
+                        addsub::Livelli livelli);
     void NuovaDomanda() override;
-    QLineEdit* casellaRisposta() const override { return Text1; }
 
   private:
-    explicit SchedaRigaRisultato(const DatiRigaRisultato& dati);
-    const DatiRigaRisultato& dati_;
+    addsub::Livelli livelli_;
 };
 
 // Trova la somma, levels 1 to 4.
 class Form50 final : public SchedaRigaRisultato {
     Q_OBJECT
   public:
-    Form50() : SchedaRigaRisultato(QStringLiteral("Form50")) {}
+    explicit Form50(const InfoScheda& info);
 };
 class Form51 final : public SchedaRigaRisultato {
     Q_OBJECT
   public:
-    Form51() : SchedaRigaRisultato(QStringLiteral("Form51")) {}
+    explicit Form51(const InfoScheda& info);
 };
 class Form52 final : public SchedaRigaRisultato {
     Q_OBJECT
   public:
-    Form52() : SchedaRigaRisultato(QStringLiteral("Form52")) {}
+    explicit Form52(const InfoScheda& info);
 };
 class Form53 final : public SchedaRigaRisultato {
     Q_OBJECT
   public:
-    Form53() : SchedaRigaRisultato(QStringLiteral("Form53")) {}
+    explicit Form53(const InfoScheda& info);
 };
 
 // Trova il resto, levels 1 to 3.
 class Form60 final : public SchedaRigaRisultato {
     Q_OBJECT
   public:
-    Form60() : SchedaRigaRisultato(QStringLiteral("Form60")) {}
+    explicit Form60(const InfoScheda& info);
 };
 class Form61 final : public SchedaRigaRisultato {
     Q_OBJECT
   public:
-    Form61() : SchedaRigaRisultato(QStringLiteral("Form61")) {}
+    explicit Form61(const InfoScheda& info);
 };
 class Form62 final : public SchedaRigaRisultato {
     Q_OBJECT
   public:
-    Form62() : SchedaRigaRisultato(QStringLiteral("Form62")) {}
+    explicit Form62(const InfoScheda& info);
 };

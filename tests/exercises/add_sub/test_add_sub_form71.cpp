@@ -3,10 +3,10 @@
 #include <QPointer>
 #include <memory>
 
-#include "SupportoAddSub.h"
+#include "Supporto.h"
 #include "app/Modulo1.h"
-#include "exercises/add_sub/AddSub.h"
 #include "exercises/add_sub/Form71.h"
+#include "frame/TabellaSchede.h"
 #include "platform/Controlli.h"
 #include "platform/Termini.h"
 
@@ -36,7 +36,7 @@ class TestForm71 : public QObject {
     }
 
   private slots:
-    void initTestCase() { RegistraAddSub(); }
+    void initTestCase() { RegistraEsercizi(); }
     void init() { amb = std::make_unique<Ambiente>(); }
     void cleanup() { amb.reset(); }
 

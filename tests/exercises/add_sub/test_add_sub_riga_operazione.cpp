@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "SupportoAddSub.h"
+#include "Supporto.h"
 #include "app/Modulo1.h"
-#include "exercises/add_sub/AddSub.h"
 #include "exercises/add_sub/SchedaRigaOperazione.h"
+#include "frame/TabellaSchede.h"
 
 using namespace supporto;
 
@@ -119,7 +119,7 @@ class TestRigaOperazione : public QObject {
     std::unique_ptr<Ambiente> amb;
 
   private slots:
-    void initTestCase() { RegistraAddSub(); }
+    void initTestCase() { RegistraEsercizi(); }
     void init() { amb = std::make_unique<Ambiente>(); }
     void cleanup() { amb.reset(); }
 

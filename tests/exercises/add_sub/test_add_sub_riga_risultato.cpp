@@ -3,10 +3,10 @@
 #include <QRegularExpression>
 #include <memory>
 
-#include "SupportoAddSub.h"
+#include "Supporto.h"
 #include "app/Modulo1.h"
-#include "exercises/add_sub/AddSub.h"
 #include "exercises/add_sub/SchedaRigaRisultato.h"
+#include "frame/TabellaSchede.h"
 
 using namespace supporto;
 
@@ -69,7 +69,7 @@ class TestRigaRisultato : public QObject {
     std::unique_ptr<Ambiente> amb;
 
   private slots:
-    void initTestCase() { RegistraAddSub(); }
+    void initTestCase() { RegistraEsercizi(); }
     void init() { amb = std::make_unique<Ambiente>(); }
     void cleanup() { amb.reset(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Helpers shared by the tests of the addition and subtraction screens.
+// Helpers shared by the tests of the exercise screens: scripted draws, typing an
+// answer, and checking the chances of the items over many draws.
 
 #include <QLabel>
 #include <QLineEdit>

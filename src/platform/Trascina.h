@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+// Drag and drop as the boards use it. A piece is dragged as soon as it is pressed: a
+// snapshot of it follows the pointer, and on release the enabled target under the
+// pointer gets the drop with the piece. A disabled piece is not dragged. While a drag
+// is on, moves and releases are taken wherever they arrive: the pressed piece keeps
+// the mouse even outside itself. The drop handler may close the screen; nothing of
+// the drag is touched after it returns.
+class Trascinamento : public QObject {
+  public:
+    using Rilascio = std::function<void(QWidget* pezzo)>;
+    explicit Trascinamento(QWidget* schermo);
+    ~Trascinamento() override;
+
+    void aggiungiPezzo(QWidget* pezzo);
+    void aggiungiBersaglio(QWidget* bersaglio, Rilascio suRilascio);
+    bool inCorso() const { return pezzo_ != nullptr; }
+    // The snapshot that follows the pointer, while a drag is on.
+    QLabel* immagine() const { return immagine_; }
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+  private:
+    void inizia(QWidget* pezzo, QPoint globale);
+    void segui(QPoint globale);
+    void rilascia(QPoint globale);
+    void chiudi();
+
+    QWidget* schermo_;
+    QHash<const QObject*, Rilascio> bersagli_;
+    QPointer<QWidget> pezzo_;
+    QPointer<QLabel> immagine_;
+    QPoint presa_;  // where the piece was taken, inside it
+};
