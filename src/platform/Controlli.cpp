@@ -194,13 +194,10 @@ void CaricaImmagine(QLabel* immagine, const QString& percorso) {
     // Decoded at the size shown, the picture needs no stretched copy in the label.
     immagine->setScaledContents(false);
     immagine->setAlignment(Qt::AlignCenter);
-    immagine->setProperty(kPercorso, percorso);
     immagine->removeEventFilter(Ricarica());
-    if (percorso.isEmpty()) {
-        immagine->clear();
-        return;
-    }
-    const QPixmap p = Immagine(percorso, immagine->size());
+    const QPixmap p = percorso.isEmpty() ? QPixmap() : Immagine(percorso, immagine->size());
+    // A picture that could not be read leaves no path behind.
+    immagine->setProperty(kPercorso, p.isNull() ? QString() : percorso);
     if (p.isNull()) {
         immagine->clear();
         return;
