@@ -11,6 +11,7 @@
 
 #include "Finti.h"
 #include "app/Registro.h"
+#include "platform/Controlli.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
 
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the program sets itself up.
+    controlli::ImpostaSostituzioniCaratteri();
+    controlli::LimitaCacheImmagini();
     const QStringList argomenti = QCoreApplication::arguments();
     if (argomenti.contains(QStringLiteral("--bare"))) {
         QWidget w;
@@ -85,8 +89,9 @@ int main(int argc, char** argv) {
         }
         const auto [picco, attuale] = Memoria();
         if (g == 1) primo = picco;
-        std::printf("round %2d: peak %.1f MB, now %.1f MB, peak %+.1f%% of round 1\n", g,
-                    picco / 1024.0, attuale / 1024.0, 100.0 * (picco - primo) / primo);
+        std::printf("round %2d: peak %.1f MB, now %.1f MB, peak %+.1f%% of round 1, %lld widgets\n",
+                    g, picco / 1024.0, attuale / 1024.0, 100.0 * (picco - primo) / primo,
+                    static_cast<long long>(QApplication::allWidgets().size()));
     }
     return 0;
 }

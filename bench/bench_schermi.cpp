@@ -12,6 +12,7 @@
 
 #include "Finti.h"
 #include "app/Registro.h"
+#include "platform/Controlli.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
 
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the program sets itself up.
+    controlli::ImpostaSostituzioniCaratteri();
+    controlli::LimitaCacheImmagini();
     RegistraSchermi();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -211,6 +212,10 @@ QCursor CursorePersonale() {
         piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/puntatore.png")), {});
     if (p.isNull()) return QCursor(Qt::ArrowCursor);
     return QCursor(p, 2, 2);
+}
+
+void LimitaCacheImmagini() {
+    QPixmapCache::setCacheLimit(1024);  // kilobytes
 }
 
 void ImpostaSostituzioniCaratteri() {

@@ -38,6 +38,11 @@ double Contrasto(const QColor& a, const QColor& b);
 // The program's own mouse pointer, or the arrow when its picture is missing.
 QCursor CursorePersonale();
 
+// Qt's pixmap cache keeps what the style drew for each control, under keys of that
+// control's own palette: screens built afresh would fill it with pictures that are
+// never drawn again. Keep it to what one screen reuses.
+void LimitaCacheImmagini();
+
 // Maps the fonts the screens ask for onto fonts a Linux machine has.
 void ImpostaSostituzioniCaratteri();
 

@@ -76,8 +76,24 @@ SuoniQt::~SuoniQt() {
 
 QSoundEffect* SuoniQt::effetto(const QString& percorso) {
     if (!dispositivo_ || !QFileInfo(percorso).isFile()) return nullptr;
+    recenti_.removeOne(percorso);
+    recenti_.append(percorso);
     auto it = cache_.find(percorso);
     if (it != cache_.end()) return *it;
+    // The effects a screen plays again stay loaded; the rest go, or every sound ever
+    // played would stay in memory. One still playing is kept until a later call.
+    constexpr qsizetype kTenuti = 8;
+    for (qsizetype i = 0; i < recenti_.size() - 1 && cache_.size() >= kTenuti;) {
+        QSoundEffect* vecchio = cache_.value(recenti_[i]);
+        if (vecchio && vecchio->isPlaying()) {
+            ++i;
+            continue;
+        }
+        cache_.remove(recenti_[i]);
+        recenti_.removeAt(i);
+        // Deleted from the event loop, not under the call that asked for another sound.
+        if (vecchio) vecchio->deleteLater();
+    }
     auto* e = new QSoundEffect;
     e->setSource(QUrl::fromLocalFile(percorso));
     cache_.insert(percorso, e);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QStringList>
 #include <memory>
 
 #include "platform/Servizi.h"
@@ -26,6 +27,7 @@ class SuoniQt : public Suoni {
     QSoundEffect* effetto(const QString& percorso);
     bool dispositivo_ = false;
     QHash<QString, QSoundEffect*> cache_;
+    QStringList recenti_;  // the paths of cache_, the last played at the end
 };
 
 class OrologioSistema : public Orologio {
