@@ -7,8 +7,10 @@
 
 #include "Finti.h"
 #include "app/Modulo1.h"
+#include "app/ModuloColoriSuoni.h"
 #include "app/Registro.h"
 #include "platform/Controlli.h"
+#include "platform/Reali.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
 
@@ -145,6 +147,57 @@ class TestAspetto : public QObject {
         // The corners of the picture are clear, so its white shows there.
         QVERIFY(img.pixelColor(0, 0) == Qt::white);
         QVERIFY(bianchi > 0);
+    }
+
+    // Message boxes grow with the display as the screens do, and the about box keeps
+    // its four lines at every size.
+    void messaggi_data() {
+        QTest::addColumn<QSize>("schermo");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+    }
+    void messaggi() {
+        QFETCH(QSize, schermo);
+        MostraInformazioni();
+        QCOMPARE(amb->messaggi.mostrati.size(), 1);
+        const QString informazioni = amb->messaggi.mostrati[0].testo;
+        const std::unique_ptr<QDialog> box = piattaforma::CreaMessaggio(
+            informazioni, piattaforma::Icona::Informazione, piattaforma::Pulsanti::Ok, schermo);
+        box->show();
+        auto* testo = box->findChild<QLabel*>(QStringLiteral("testo"));
+        QVERIFY(testo);
+        // The text is a quarter of a screen's 48-point numbers, whatever the display.
+        const double scala = std::min(schermo.width() / 9600.0, schermo.height() / 7200.0);
+        const double numeri = 48 * 20 * scala;
+        QCOMPARE(testo->font().pixelSize(), piattaforma::PixelMessaggio(schermo));
+        QVERIFY(testo->font().pixelSize() >= numeri / 4 - 1);
+        QVERIFY(testo->font().pixelSize() <= numeri / 4 + 1);
+        const QFontMetrics fm(testo->font());
+        const QStringList righe = testo->text().split(QLatin1Char('\n'));
+        QCOMPARE(righe.size(), 4);
+        for (const QString& r : righe)
+            QVERIFY2(fm.horizontalAdvance(r) <= testo->contentsRect().width(), qPrintable(r));
+        QVERIFY(testo->height() < 5 * fm.lineSpacing());
+        QVERIFY(box->width() <= schermo.width());
+        QVERIFY(box->height() <= schermo.height());
+
+        // A question answers Yes only through "Sì"; Escape is No.
+        const std::unique_ptr<QDialog> domanda = piattaforma::CreaMessaggio(
+            QStringLiteral("Vuoi uscire dal programma?"), piattaforma::Icona::Domanda,
+            piattaforma::Pulsanti::SiNo, schermo);
+        const QList<QPushButton*> tasti = domanda->findChildren<QPushButton*>();
+        QCOMPARE(tasti.size(), 2);
+        for (QPushButton* t : tasti)
+            QCOMPARE(t->font().pixelSize(), piattaforma::PixelMessaggio(schermo) * 9 / 10);
+        domanda->show();
+        QTest::keyClick(domanda.get(), Qt::Key_Escape);
+        QCOMPARE(domanda->result(), int(QDialog::Rejected));
+        domanda->show();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : domanda.get(),
+                        Qt::Key_Return);
+        QCOMPARE(domanda->result(), int(QDialog::Accepted));
     }
 
     // The label holds the picture at the size it shows, and follows it when it grows.
