@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +129,20 @@ double Contrasto(const QColor& a, const QColor& b) {
     const double la = Luminanza(a);
     const double lb = Luminanza(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+double PuntiCheEntrano(const QString& famiglia, bool grassetto, const QString& testo, double punti,
+                       double larghezza) {
+    // Measured large, where hinting no longer rounds the advances.
+    constexpr int kPixel = 400;
+    QFont f(famiglia);
+    f.setBold(grassetto);
+    f.setPixelSize(kPixel);
+    const double largo = QFontMetricsF(f).horizontalAdvance(testo);
+    if (largo <= 0) return punti;
+    // A point is 20 twips; a quarter-point step below what just fits.
+    const double entra = larghezza * kPixel / (largo * 20.0);
+    return std::min(punti, std::floor(entra * 4.0) / 4.0);
 }
 
 void ImpostaSfondo(QWidget* w, uint32_t bgr) {

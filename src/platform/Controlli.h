@@ -32,6 +32,11 @@ void CaricaImmagine(QLabel* immagine, const QString& percorso);
 // that follow each other show the same ones.
 QPixmap Immagine(const QString& percorso, const QSize& lato);
 
+// The size in points, at most `punti`, at which the text fits `larghezza` twips: the
+// fonts of this machine are wider than those the screens were drawn with.
+double PuntiCheEntrano(const QString& famiglia, bool grassetto, const QString& testo, double punti,
+                       double larghezza);
+
 // Contrast ratio of two colours (1 to 21), as for readable text.
 double Contrasto(const QColor& a, const QColor& b);
 
