@@ -1,5 +1,6 @@
 // What the screens look like: button faces in exactly their colour, readable
 // disabled captions, opaque pictures, pictures decoded at the size shown.
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
