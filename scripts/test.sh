@@ -10,7 +10,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENVALTO_WERRO
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 
+# The sanitizer build tests with the media the normal build generated.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRENVALTO_WERROR=ON \
-  -DBRENVALTO_SANITIZE=ON >/dev/null
+  -DBRENVALTO_SANITIZE=ON -DBRENVALTO_MEDIA_DIR="$PWD/build/bin" >/dev/null
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs")

@@ -33,6 +33,7 @@ int main(int argc, char* argv[]) {
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduzione);
     controlli::ImpostaSostituzioniCaratteri();
+    controlli::LimitaCacheImmagini();
 
     piattaforma::MessaggiQt messaggi;
     piattaforma::SuoniQt suoni;

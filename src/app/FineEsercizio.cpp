@@ -21,7 +21,15 @@ void FineEsercizio() {
     const QByteArray record = disco::RecordRisultato(
         s.QuantiEsatti, s.QuantiErrati, s.SecondiImpiegati, piattaforma::DataOdierna());
     QString errore;
-    if (!disco::AggiungiRecord(disco::PercorsoRisultati(s.ChiaveEsercizio), record, &errore))
+    bool salvato = false;
+    try {
+        disco::ControllaPresenzaDisco();
+        salvato =
+            disco::AggiungiRecord(disco::PercorsoRisultati(s.ChiaveEsercizio), record, &errore);
+    } catch (const disco::ErroreDisco& e) {
+        errore = QString::fromLocal8Bit(e.what());
+    }
+    if (!salvato)
         piattaforma::Messaggio(
             QStringLiteral("Non è stato possibile salvare il risultato sul dischetto.\r\n"
                            "Controlla che il dischetto sia inserito e non protetto dalla "

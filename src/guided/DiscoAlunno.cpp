@@ -170,6 +170,11 @@ termini::Booleano EsisteFile(const QString& percorso) {
     return S_ISREG(st.st_mode) && !nascosto ? termini::Vero : termini::Falso;
 }
 
+void ControllaPresenzaDisco() {
+    const QString alunno = PercorsoAlunno();
+    if (EsisteFile(alunno) == termini::Falso) lancia(alunno, "pupil disk not in the drive");
+}
+
 QString ChiaveEsercizio(int pagina, int riga) {
     return QString::number(pagina) + QString::number(riga) + QStringLiteral(".zev");
 }

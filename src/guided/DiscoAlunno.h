@@ -45,6 +45,10 @@ class LettoreCampi {
 // it does not. ErroreDisco when the disk itself cannot be reached.
 termini::Booleano EsisteFile(const QString& percorso);
 
+// A bare mount point is an empty folder on the machine's own disk: the pupil disk is in
+// the drive only while its pupil file is there. ErroreDisco when it is not.
+void ControllaPresenzaDisco();
+
 // Page 4, row 5 gives "45.zev".
 QString ChiaveEsercizio(int pagina, int riga);
 QString PercorsoAlunno();

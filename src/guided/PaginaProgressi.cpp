@@ -91,6 +91,20 @@ constexpr double kPasso = 480;
 const QString kArial = QStringLiteral("Arial");
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
+// One size for the rows of every page, the largest at which every caption fits its
+// button, within the edges of the face.
+double PuntiRighe() {
+    static const double punti = [] {
+        double p = 12;
+        for (const Pagina& pagina : Pagine())
+            for (const char* r : pagina.righe)
+                p = controlli::PuntiCheEntrano(
+                    kSansSerif, true, QString::fromUtf8(r).remove(QLatin1Char('&')), p, 2895 - 120);
+        return p;
+    }();
+    return punti;
+}
+
 }  // namespace
 
 PaginaProgressi::PaginaProgressi(int pagina)
@@ -110,7 +124,7 @@ PaginaProgressi::PaginaProgressi(int pagina)
                                  {kSinistraBarre, alto, piena, 375}, kVerde);
         QPushButton* b =
             pulsante(QStringLiteral("Command1(%1)").arg(i), QString::fromUtf8(p.righe[i]),
-                     {240, alto, 2895, 375}, kSansSerif, 12);
+                     {240, alto, 2895, 375}, kSansSerif, PuntiRighe());
         controlli::ImpostaSfondo(b, kGrigio);
         b->setCursor(controlli::CursorePersonale());
         connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
@@ -165,6 +179,7 @@ void PaginaProgressi::Form_Activate() {
     setCursor(Qt::WaitCursor);
     controlli::ImpostaSfondo(indietro_, kVerde);
     try {
+        disco::ControllaPresenzaDisco();
         for (int i = 0; i < righe(); ++i) disegnaRiga(i);
         controllaAvanti();
     } catch (const std::exception&) {

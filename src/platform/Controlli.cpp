@@ -2,16 +2,118 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCache>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
+#include <cmath>
 
 #include "platform/Servizi.h"
 
 namespace controlli {
+
+namespace {
+
+const char* const kColore = "coloreVB";
+const char* const kPercorso = "percorsoImmagine";
+
+// The widget style shades a button face with a gradient of its own colours; a
+// coloured button is painted flat, in its colour, as the bars are.
+class StileTinteUnite : public QProxyStyle {
+  public:
+    StileTinteUnite() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement elemento, const QStyleOption* o, QPainter* p,
+                       const QWidget* w) const override {
+        if (elemento != PE_PanelButtonCommand || !w || !w->property(kColore).isValid()) {
+            QProxyStyle::drawPrimitive(elemento, o, p, w);
+            return;
+        }
+        const QColor faccia = ColoreVB(w->property(kColore).toUInt());
+        p->save();
+        p->fillRect(o->rect, faccia);
+        // The edge darkens when pressed; the face keeps its colour.
+        const bool premuto = o->state & (State_Sunken | State_On);
+        p->setPen(QPen(faccia.darker(premuto ? 220 : 150), premuto ? 2 : 1));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(QRectF(o->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        p->restore();
+    }
+};
+
+QStyle* StilePulsanti() {
+    static QPointer<StileTinteUnite> stile;
+    if (!stile) {
+        stile = new StileTinteUnite;
+        // Lives as long as the application, and goes with it.
+        stile->setParent(QCoreApplication::instance());
+    }
+    return stile;
+}
+
+double Luminanza(const QColor& c) {
+    auto lineare = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+}
+
+QColor Miscela(const QColor& da, const QColor& a, double t) {
+    return QColor::fromRgbF(static_cast<float>(da.redF() + (a.redF() - da.redF()) * t),
+                            static_cast<float>(da.greenF() + (a.greenF() - da.greenF()) * t),
+                            static_cast<float>(da.blueF() + (a.blueF() - da.blueF()) * t));
+}
+
+// A disabled caption fades towards its face, but no further than still reads well.
+QColor TestoDisabilitato(const QColor& faccia) {
+    const QColor nero(Qt::black);
+    const QColor bianco(Qt::white);
+    const QColor verso = Contrasto(faccia, nero) >= Contrasto(faccia, bianco) ? nero : bianco;
+    for (double t = 0.45; t < 1.0; t += 0.05) {
+        const QColor c = Miscela(faccia, verso, t);
+        if (Contrasto(c, faccia) >= 3.5) return c;
+    }
+    return verso;
+}
+
+// Reloads a picture at its control's new size.
+class RicaricaAlRidimensionamento : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize) {
+            auto* l = static_cast<QLabel*>(o);
+            const QString percorso = l->property(kPercorso).toString();
+            if (!percorso.isEmpty() && l->pixmap().size() != l->size())
+                l->setPixmap(Immagine(percorso, l->size()));
+        }
+        return false;
+    }
+};
+
+QObject* Ricarica() {
+    static QPointer<RicaricaAlRidimensionamento> filtro;
+    if (!filtro) {
+        filtro = new RicaricaAlRidimensionamento;
+        filtro->setParent(QCoreApplication::instance());
+    }
+    return filtro;
+}
+
+}  // namespace
 
 QColor ColoreVB(uint32_t bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
@@ -23,18 +125,43 @@ uint32_t ComeVB(const QColor& c) {
            (static_cast<uint32_t>(c.blue()) << 16);
 }
 
+double Contrasto(const QColor& a, const QColor& b) {
+    const double la = Luminanza(a);
+    const double lb = Luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+double PuntiCheEntrano(const QString& famiglia, bool grassetto, const QString& testo, double punti,
+                       double larghezza) {
+    // Measured large, where hinting no longer rounds the advances.
+    constexpr int kPixel = 400;
+    QFont f(famiglia);
+    f.setBold(grassetto);
+    f.setPixelSize(kPixel);
+    const double largo = QFontMetricsF(f).horizontalAdvance(testo);
+    if (largo <= 0) return punti;
+    // A point is 20 twips; a quarter-point step below what just fits.
+    const double entra = larghezza * kPixel / (largo * 20.0);
+    return std::min(punti, std::floor(entra * 4.0) / 4.0);
+}
+
 void ImpostaSfondo(QWidget* w, uint32_t bgr) {
     QPalette p = w->palette();
     const QColor c = ColoreVB(bgr);
     // Only the control's own surface: a screen's colour must not leak into the
     // buttons and boxes on it.
     QPalette::ColorRole ruolo = QPalette::Window;
-    if (qobject_cast<QAbstractButton*>(w)) ruolo = QPalette::Button;
+    const bool bottone = qobject_cast<QAbstractButton*>(w);
+    if (bottone) ruolo = QPalette::Button;
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractScrollArea*>(w))
         ruolo = QPalette::Base;
     for (auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(gruppo, QPalette::Window, c);
         p.setColor(gruppo, ruolo, c);
+    }
+    if (bottone) {
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, TestoDisabilitato(c));
+        if (w->style() != StilePulsanti()) w->setStyle(StilePulsanti());
     }
     w->setPalette(p);
     // A control given a colour is opaque, even one made see-through (a label): else
@@ -42,36 +169,66 @@ void ImpostaSfondo(QWidget* w, uint32_t bgr) {
     w->setAttribute(Qt::WA_TranslucentBackground, false);
     w->setAttribute(Qt::WA_NoSystemBackground, false);
     w->setAutoFillBackground(true);
-    w->setProperty("coloreVB", static_cast<unsigned>(bgr));
+    w->setProperty(kColore, static_cast<unsigned>(bgr));
 }
 
 uint32_t Sfondo(const QWidget* w) {
-    const QVariant v = w->property("coloreVB");
+    const QVariant v = w->property(kColore);
     if (v.isValid()) return v.toUInt();
     return ComeVB(w->palette().color(QPalette::Window));
 }
 
+QPixmap Immagine(const QString& percorso, const QSize& lato) {
+    // Enough for the pictures of two screens in a row at full-screen size; emptied
+    // with the application, before the pixmaps' platform goes.
+    static QCache<QString, QPixmap> cache(6 * 1024);  // kilobytes
+    static const bool svuotaAllaFine = [] {
+        qAddPostRoutine([] { cache.clear(); });
+        return true;
+    }();
+    Q_UNUSED(svuotaAllaFine);
+    const QString chiave = percorso + QLatin1Char('|') + QString::number(lato.width()) +
+                           QLatin1Char('x') + QString::number(lato.height());
+    if (const QPixmap* p = cache.object(chiave)) return *p;
+
+    QImageReader lettore(percorso);
+    if (lato.isValid() && !lato.isEmpty()) lettore.setScaledSize(lato);
+    QImage immagine = lettore.read();
+    if (immagine.isNull()) return {};
+    if (lato.isValid() && !lato.isEmpty() && immagine.size() != lato)
+        immagine = immagine.scaled(lato, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    auto* p = new QPixmap(QPixmap::fromImage(std::move(immagine)));
+    const QPixmap copia = *p;
+    const qint64 kb = static_cast<qint64>(p->width()) * p->height() * p->depth() / 8 / 1024;
+    cache.insert(chiave, p, static_cast<qsizetype>(std::max<qint64>(1, kb)));
+    return copia;
+}
+
 void CaricaImmagine(QLabel* immagine, const QString& percorso) {
-    immagine->setScaledContents(true);
-    immagine->setProperty("percorsoImmagine", percorso);
-    QPixmap p;
-    if (!percorso.isEmpty() && p.load(percorso)) {
-        immagine->setPixmap(p);
-    } else {
+    // Decoded at the size shown, the picture needs no stretched copy in the label.
+    immagine->setScaledContents(false);
+    immagine->setAlignment(Qt::AlignCenter);
+    immagine->removeEventFilter(Ricarica());
+    const QPixmap p = percorso.isEmpty() ? QPixmap() : Immagine(percorso, immagine->size());
+    // A picture that could not be read leaves no path behind.
+    immagine->setProperty(kPercorso, p.isNull() ? QString() : percorso);
+    if (p.isNull()) {
         immagine->clear();
+        return;
     }
+    immagine->setPixmap(p);
+    immagine->installEventFilter(Ricarica());
 }
 
 QCursor CursorePersonale() {
-    static QPixmap p;
-    static bool caricato = false;
-    if (!caricato) {
-        caricato = true;
-        p.load(
-            piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/puntatore.png")));
-    }
+    const QPixmap p = Immagine(
+        piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/puntatore.png")), {});
     if (p.isNull()) return QCursor(Qt::ArrowCursor);
     return QCursor(p, 2, 2);
+}
+
+void LimitaCacheImmagini() {
+    QPixmapCache::setCacheLimit(1024);  // kilobytes
 }
 
 void ImpostaSostituzioniCaratteri() {

@@ -7,6 +7,8 @@
 
 class QWidget;
 class QLabel;
+class QPixmap;
+class QSize;
 
 namespace controlli {
 
@@ -15,16 +17,36 @@ QColor ColoreVB(uint32_t bgr);
 uint32_t ComeVB(const QColor& colore);
 
 // Sets the background through the palette, on every colour group, so a disabled
-// button keeps its colour; the control becomes opaque.
+// button keeps its colour; the control becomes opaque. A button's face is painted flat in exactly
+// that colour, and its caption, when disabled, stays readable on it.
 void ImpostaSfondo(QWidget* w, uint32_t bgr);
 uint32_t Sfondo(const QWidget* w);
 
 // Loads a picture by path into a stretching image; an empty path clears it, and a
-// missing or broken file leaves it empty.
+// missing or broken file leaves it empty. The picture is decoded at the size it is
+// shown, again whenever the control changes size.
 void CaricaImmagine(QLabel* immagine, const QString& percorso);
+
+// A picture decoded at the given size (its own size when empty); null when missing
+// or broken. The last ones asked for are kept, up to a few megabytes, as screens
+// that follow each other show the same ones.
+QPixmap Immagine(const QString& percorso, const QSize& lato);
+
+// The size in points, at most `punti`, at which the text fits `larghezza` twips: the
+// fonts of this machine are wider than those the screens were drawn with.
+double PuntiCheEntrano(const QString& famiglia, bool grassetto, const QString& testo, double punti,
+                       double larghezza);
+
+// Contrast ratio of two colours (1 to 21), as for readable text.
+double Contrasto(const QColor& a, const QColor& b);
 
 // The program's own mouse pointer, or the arrow when its picture is missing.
 QCursor CursorePersonale();
+
+// Qt's pixmap cache keeps what the style drew for each control, under keys of that
+// control's own palette: screens built afresh would fill it with pictures that are
+// never drawn again. Keep it to what one screen reuses.
+void LimitaCacheImmagini();
 
 // Maps the fonts the screens ask for onto fonts a Linux machine has.
 void ImpostaSostituzioniCaratteri();

@@ -4,67 +4,114 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QMediaDevices>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSoundEffect>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <cmath>
 #include <cstring>
 
 namespace piattaforma {
 
-bool MessaggiQt::mostra(const QString& testo, Icona icona, Pulsanti pulsanti) {
-    QMessageBox box;
-    box.setWindowTitle(QStringLiteral("Brenvalto"));
+int PixelMessaggio(const QSize& schermo) {
+    // 12 points on the 9600 x 7200 twips canvas, scaled as the screens are.
+    const double scala = std::min(schermo.width() / 9600.0, schermo.height() / 7200.0);
+    return std::max(12, static_cast<int>(std::lround(12 * 20 * scala)));
+}
+
+std::unique_ptr<QDialog> CreaMessaggio(const QString& testo, Icona icona, Pulsanti pulsanti,
+                                       const QSize& schermo) {
+    auto box = std::make_unique<QDialog>(nullptr, Qt::Dialog | Qt::WindowTitleHint |
+                                                      Qt::CustomizeWindowHint |
+                                                      Qt::MSWindowsFixedSizeDialogHint);
+    box->setObjectName(QStringLiteral("messaggio"));
+    box->setWindowTitle(QStringLiteral("Brenvalto"));
+    box->setModal(true);
+    const int px = PixelMessaggio(schermo);
+    QFont carattere(QStringLiteral("MS Sans Serif"));
+    carattere.setPixelSize(px);
+
+    auto* riga = new QHBoxLayout;
+    riga->setSpacing(px);
+    QStyle::StandardPixmap figura = QStyle::SP_CustomBase;
+    if (icona == Icona::Informazione) figura = QStyle::SP_MessageBoxInformation;
+    if (icona == Icona::Domanda) figura = QStyle::SP_MessageBoxQuestion;
+    if (icona == Icona::Critico) figura = QStyle::SP_MessageBoxCritical;
+    if (figura != QStyle::SP_CustomBase) {
+        auto* simbolo = new QLabel;
+        simbolo->setObjectName(QStringLiteral("icona"));
+        simbolo->setPixmap(box->style()->standardIcon(figura).pixmap(px * 2, px * 2));
+        riga->addWidget(simbolo, 0, Qt::AlignTop);
+    }
     QString visibile = testo;
     visibile.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    box.setText(visibile);
-    switch (icona) {
-        case Icona::Nessuna:
-            box.setIcon(QMessageBox::NoIcon);
-            break;
-        case Icona::Informazione:
-            box.setIcon(QMessageBox::Information);
-            break;
-        case Icona::Domanda:
-            box.setIcon(QMessageBox::Question);
-            break;
-        case Icona::Critico:
-            box.setIcon(QMessageBox::Critical);
-            break;
+    auto* etichetta = new QLabel(visibile);
+    etichetta->setObjectName(QStringLiteral("testo"));
+    etichetta->setTextFormat(Qt::PlainText);
+    etichetta->setFont(carattere);
+    // Lines break where the text breaks them; only one wider than the display wraps.
+    const int massimo = schermo.width() * 9 / 10 - px * 4;
+    if (QFontMetrics(carattere).boundingRect(QRect(0, 0, 100000, 100000), 0, visibile).width() >
+        massimo) {
+        etichetta->setWordWrap(true);
+        etichetta->setFixedWidth(massimo);
     }
-    // Big enough for a child to read on any display.
-    int alto = 1080;
-    if (QScreen* schermo = QGuiApplication::primaryScreen())
-        alto = schermo->availableGeometry().height();
-    const int px = std::max(16, alto / 38);
-    box.setStyleSheet(QStringLiteral("QLabel { font-size: %1px; } "
-                                     "QPushButton { font-size: %2px; min-width: %3px; "
-                                     "min-height: %4px; }")
-                          .arg(px)
-                          .arg(px * 9 / 10)
-                          .arg(px * 4)
-                          .arg(px * 3 / 2));
+    riga->addWidget(etichetta, 1);
+
+    auto* tasti = new QDialogButtonBox;
+    tasti->setCenterButtons(true);
+    QFont carattereTasti = carattere;
+    carattereTasti.setPixelSize(px * 9 / 10);
+    auto aggiungi = [&](const QString& didascalia, QDialogButtonBox::ButtonRole ruolo) {
+        QPushButton* b = tasti->addButton(didascalia, ruolo);
+        b->setFont(carattereTasti);
+        b->setMinimumSize(px * 4, px * 3 / 2);
+        return b;
+    };
     if (pulsanti == Pulsanti::SiNo) {
-        QPushButton* si = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-        box.setDefaultButton(si);
-        box.setEscapeButton(no);
-        box.exec();
-        return box.clickedButton() == si;
+        QPushButton* si = aggiungi(QStringLiteral("Sì"), QDialogButtonBox::YesRole);
+        aggiungi(QStringLiteral("No"), QDialogButtonBox::NoRole);
+        si->setDefault(true);
+        si->setFocus();
+    } else {
+        aggiungi(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
     }
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
-    return false;
+    QObject::connect(
+        tasti, &QDialogButtonBox::clicked, box.get(), [b = box.get(), tasti](QAbstractButton* t) {
+            b->done(tasti->buttonRole(t) == QDialogButtonBox::YesRole ? QDialog::Accepted
+                                                                      : QDialog::Rejected);
+        });
+
+    auto* colonna = new QVBoxLayout(box.get());
+    colonna->setContentsMargins(px, px, px, px);
+    colonna->setSpacing(px);
+    colonna->setSizeConstraint(QLayout::SetFixedSize);
+    colonna->addLayout(riga);
+    colonna->addWidget(tasti);
+    return box;
+}
+
+bool MessaggiQt::mostra(const QString& testo, Icona icona, Pulsanti pulsanti) {
+    QSize schermo(1920, 1080);
+    if (QScreen* s = QGuiApplication::primaryScreen()) schermo = s->availableGeometry().size();
+    const std::unique_ptr<QDialog> box = CreaMessaggio(testo, icona, pulsanti, schermo);
+    // Escape answers No, as the close of the box would.
+    return box->exec() == QDialog::Accepted && pulsanti == Pulsanti::SiNo;
 }
 
 SuoniQt::SuoniQt() {
@@ -77,8 +124,24 @@ SuoniQt::~SuoniQt() {
 
 QSoundEffect* SuoniQt::effetto(const QString& percorso) {
     if (!dispositivo_ || !QFileInfo(percorso).isFile()) return nullptr;
+    recenti_.removeOne(percorso);
+    recenti_.append(percorso);
     auto it = cache_.find(percorso);
     if (it != cache_.end()) return *it;
+    // The effects a screen plays again stay loaded; the rest go, or every sound ever
+    // played would stay in memory. One still playing is kept until a later call.
+    constexpr qsizetype kTenuti = 8;
+    for (qsizetype i = 0; i < recenti_.size() - 1 && cache_.size() >= kTenuti;) {
+        QSoundEffect* vecchio = cache_.value(recenti_[i]);
+        if (vecchio && vecchio->isPlaying()) {
+            ++i;
+            continue;
+        }
+        cache_.remove(recenti_[i]);
+        recenti_.removeAt(i);
+        // Deleted from the event loop, not under the call that asked for another sound.
+        if (vecchio) vecchio->deleteLater();
+    }
     auto* e = new QSoundEffect;
     e->setSource(QUrl::fromLocalFile(percorso));
     cache_.insert(percorso, e);

@@ -1,14 +1,24 @@
 #pragma once
 
 #include <QHash>
+#include <QStringList>
 #include <memory>
 
 #include "platform/Servizi.h"
 
+class QDialog;
+class QSize;
 class QSoundEffect;
 
 // The services of the running program.
 namespace piattaforma {
+
+// Text size of a message box on a display of that size, as the screens scale.
+int PixelMessaggio(const QSize& schermo);
+// The box: the text's own lines kept whole, wrapped only when wider than the display.
+// Accepted only for "Sì".
+std::unique_ptr<QDialog> CreaMessaggio(const QString& testo, Icona icona, Pulsanti pulsanti,
+                                       const QSize& schermo);
 
 class MessaggiQt : public Messaggi {
   public:
@@ -26,6 +36,7 @@ class SuoniQt : public Suoni {
     QSoundEffect* effetto(const QString& percorso);
     bool dispositivo_ = false;
     QHash<QString, QSoundEffect*> cache_;
+    QStringList recenti_;  // the paths of cache_, the last played at the end
 };
 
 class OrologioSistema : public Orologio {

@@ -104,7 +104,7 @@ QPushButton* Schermo::pulsante(const QString& nome, const QString& testo, QRectF
     b->setObjectName(nome);
     b->setAutoDefault(true);
     if (!immagine.isEmpty()) {
-        QPixmap p(piattaforma::PercorsoProgramma(immagine));
+        const QPixmap p = controlli::Immagine(piattaforma::PercorsoProgramma(immagine), {});
         if (!p.isNull()) b->setIcon(QIcon(p));
     }
     impostaCarattere(b, carattere, punti, true);

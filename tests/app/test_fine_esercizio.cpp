@@ -12,7 +12,10 @@ class TestFineEsercizio : public QObject {
     std::unique_ptr<Ambiente> amb;
 
   private slots:
-    void init() { amb = std::make_unique<Ambiente>(); }
+    void init() {
+        amb = std::make_unique<Ambiente>();
+        amb->scriviSulDisco("Impostazionizev/alunno.zev", "Tarsolvi\r\nLuca\r\n");
+    }
     void cleanup() { amb.reset(); }
 
     void secondiTrascorsi_data() {
@@ -55,19 +58,37 @@ class TestFineEsercizio : public QObject {
             QByteArray(" 8 \r\n 2 \r\n 95 \r\n17/12/2026\r\n 8 \r\n 2 \r\n 95 \r\n17/12/2026\r\n"));
     }
 
+    // A folder that is a plain file takes no record; neither does a bare mount point
+    // (the empty folder left when the disk is out), nor a disk that lost its pupil file.
+    void recordNonScrittoSiDiceESiVaAvanti_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("cartella che è un file") << "file";
+        QTest::newRow("cartella vuota") << "vuota";
+        QTest::newRow("senza file alunno") << "senzaAlunno";
+    }
     void recordNonScrittoSiDiceESiVaAvanti() {
-        // The disk folder is a plain file: nothing can be written under it.
-        const QString file = amb->disco.path() + "/non-una-cartella";
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        piattaforma::servizi().cartellaDisco = file;
+        QFETCH(QString, caso);
+        QString cartella = amb->disco.path();
+        if (caso == "file") {
+            cartella += "/non-una-cartella";
+            QFile f(cartella);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (caso == "vuota") {
+            cartella += "/floppy";
+            QVERIFY(QDir().mkpath(cartella));
+        } else {
+            QVERIFY(QFile::remove(cartella + "/Impostazionizev/alunno.zev"));
+        }
+        piattaforma::servizi().cartellaDisco = cartella;
         Stato().ChiaveEsercizio = "50.zev";
         FineEsercizio();
         QCOMPARE(amb->messaggi.mostrati.size(), 2);
         QCOMPARE(amb->messaggi.mostrati[1].icona, piattaforma::Icona::Critico);
         QVERIFY(amb->messaggi.mostrati[1].testo.startsWith(
             "Non è stato possibile salvare il risultato sul dischetto."));
+        // The record is nowhere under the disk folder.
+        QDirIterator it(amb->disco.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) QVERIFY2(!it.next().contains("eseguito"), qPrintable(it.filePath()));
     }
 };
 

@@ -237,6 +237,7 @@ class TestSchedaEsercizio : public QObject {
         st.EserciziRichiesti = static_cast<termini::Intero>(richiesti);
         st.ChiaveEsercizio = "50.zev";
         st.NomeAlunno = "Anna";
+        amb->scriviSulDisco("Impostazionizev/alunno.zev", "Tarsolvi\r\nAnna\r\n");
         st.TempoAttivo = termini::Falso;
         amb->orologio.secondi = 1000.75;
         apri(1, true);

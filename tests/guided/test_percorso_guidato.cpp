@@ -62,7 +62,10 @@ class TestPercorsoGuidato : public QObject {
                 schermi::registra(nome, [nome] { return new SchermoProva(nome); });
         }
     }
-    void init() { amb = std::make_unique<Ambiente>(); }
+    void init() {
+        amb = std::make_unique<Ambiente>();
+        amb->scriviSulDisco("Impostazionizev/alunno.zev", "Tarsolvi\r\nMarta\r\n");
+    }
     void cleanup() { amb.reset(); }
 
     // --- the pupil-disk check ---
@@ -88,6 +91,7 @@ class TestPercorsoGuidato : public QObject {
         QFETCH(QString, errore);
         QFETCH(QString, nomeDopo);
         if (!discoPresente) piattaforma::servizi().cartellaDisco = amb->disco.path() + "/manca";
+        QFile::remove(amb->disco.path() + "/Impostazionizev/alunno.zev");
         if (!alunno.isEmpty()) amb->scriviSulDisco("Impostazionizev/alunno.zev", alunno);
         Stato().NomeAlunno = "prima";
         Stato().GuidaAttiva = termini::Vero;  // a rejected disk leaves guided mode as it was
@@ -240,12 +244,36 @@ class TestPercorsoGuidato : public QObject {
         QCOMPARE(finti::NomiAperti(), QStringList{"FormBarre6"});
     }
 
+    // A folder that is gone, and a bare mount point: an empty folder left where the
+    // disk was, or one that lost its pupil file, even with the settings still there.
+    void nessunDisco_data() {
+        QTest::addColumn<QString>("cartella");
+        QTest::addColumn<bool>("impostazioni");
+        QTest::newRow("cartella assente") << "manca" << false;
+        QTest::newRow("cartella vuota") << "vuota" << false;
+        QTest::newRow("senza file alunno") << "" << true;
+    }
     void nessunDisco() {
-        piattaforma::servizi().cartellaDisco = amb->disco.path() + "/manca";
+        QFETCH(QString, cartella);
+        QFETCH(bool, impostazioni);
+        if (impostazioni) {
+            amb->scriviSulDisco("Impostazionizev/impostazioni00.zev", "Tempo non attivato,10,50");
+            amb->scriviSulDisco("eseguito00.zev", "10,0,5\r\nd\r\n");
+        }
+        QFile::remove(amb->disco.path() + "/Impostazionizev/alunno.zev");
+        if (!cartella.isEmpty()) {
+            piattaforma::servizi().cartellaDisco = amb->disco.path() + "/" + cartella;
+            if (cartella == "vuota") QVERIFY(QDir().mkpath(piattaforma::servizi().cartellaDisco));
+        }
         schermi::mostra("FormBarre0");
         QCOMPARE(testi(), QStringList{"Ci sono alcuni problemi con il dischetto."});
-        QVERIFY(riga(0)->isEnabled());
-        QCOMPARE(controlli::Sfondo(riga(0)), GRIGIO);
+        QCOMPARE(amb->messaggi.mostrati[0].icona, Icona::Critico);
+        for (int i = 0; i < pagina()->righe(); ++i) {
+            QVERIFY(riga(i)->isEnabled());
+            QCOMPARE(controlli::Sfondo(riga(i)), GRIGIO);
+        }
+        QCOMPARE(pagina()->larghezzaProgresso(0), 5000.0f);
+        QCOMPARE(finti::NomiAperti(), QStringList{"FormBarre0"});
     }
 
     void ultimaPaginaSenzaAvanti() {

@@ -8,15 +8,16 @@
 #include "app/Modulo1.h"
 #include "exercises/add_sub/RegoleAddSub.h"
 #include "frame/ControlliCondivisi.h"
+#include "platform/Controlli.h"
 
 using addsub::Livelli;
 using addsub::Valori;
 
 namespace {
 
-// The sums: the box stands right after the line.
+// The sums: the box stands right after the line, which reaches it.
 constexpr GeometriaRisultato kSomme{
-    48, {420, 840, 4140, 1140}, {4800, 840, 2175, 1215}, {4935, 2400, 1905, 1095}, 7560, 5400};
+    48, {420, 840, 4380, 1140}, {4800, 840, 2175, 1215}, {4935, 2400, 1905, 1095}, 7560, 5400};
 // The differences: the box covers the end of the underscores.
 constexpr GeometriaRisultato kDifferenze{
     36, {240, 840, 4740, 1140}, {4080, 840, 1935, 960}, {4095, 2160, 1905, 1095}, 6600, 5100};
@@ -34,6 +35,13 @@ SchedaRigaRisultato::SchedaRigaRisultato(const InfoScheda& info, const Geometria
     : SchedaScritta(info, g.larghezza, g.altezza, {}), livelli_(livelli) {
     EtichettaNumero = etichetta(QStringLiteral("EtichettaNumero"), QStringLiteral("Label3"),
                                 g.etichetta, kArial, g.punti, true, Allinea::Sinistra);
+    // The widest item, two numbers of two digits, shows whole up to its "=".
+    const QString largo =
+        RigaRisultato(10, QStringLiteral("+"), 10).section(QLatin1Char('='), 0, 0);
+    impostaCarattere(EtichettaNumero, kArial,
+                     controlli::PuntiCheEntrano(kArial, true, largo + QLatin1Char('='), g.punti,
+                                                g.etichetta.width()),
+                     true);
     Text1 = creaCasellaScritta(QStringLiteral("Text1"), g.casella, kArial, g.punti);
     colloca(BottoneAvanti, g.avanti);
 }

@@ -175,7 +175,7 @@ class TestRigaRisultato : public QObject {
         QTest::addColumn<QRectF>("etichetta");
         QTest::addColumn<QRectF>("box");
         for (const char* n : {"Form50", "Form51", "Form52", "Form53"})
-            QTest::newRow(n) << n << QRectF(420, 840, 4140, 1140) << QRectF(4800, 840, 2175, 1215);
+            QTest::newRow(n) << n << QRectF(420, 840, 4380, 1140) << QRectF(4800, 840, 2175, 1215);
         for (const char* n : {"Form60", "Form61", "Form62"})
             QTest::newRow(n) << n << QRectF(240, 840, 4740, 1140) << QRectF(4080, 840, 1935, 960);
     }
@@ -190,7 +190,9 @@ class TestRigaRisultato : public QObject {
         QCOMPARE(s->twips(casella(s)), box);
         QCOMPARE(e->font().family(), QString("Arial"));
         QVERIFY(e->font().bold());
-        QCOMPARE(e->font().pixelSize(), casella(s)->font().pixelSize());
+        // The line may be a little smaller than the box, so that its widest item fits.
+        QVERIFY(e->font().pixelSize() <= casella(s)->font().pixelSize());
+        QVERIFY(e->font().pixelSize() >= casella(s)->font().pixelSize() * 9 / 10);
         QVERIFY(e->alignment() & Qt::AlignLeft);
         QVERIFY(casella(s)->alignment() & Qt::AlignHCenter);
         // "avanti" under the box, clear of the counters and the feedback icons.

@@ -1,0 +1,69 @@
+// Screenshots of the screens the appearance checks are about, taken from the X
+// server's own picture of the screen:
+//   xvfb-run -s "-screen 0 1024x768x24" build/bin/schermate /tmp/schermate-1024
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+#include "Finti.h"
+#include "app/ModuloColoriSuoni.h"
+#include "app/Registro.h"
+#include "frame/SchedaEsercizio.h"
+#include "platform/Controlli.h"
+#include "platform/Reali.h"
+#include "platform/Schermi.h"
+#include "platform/Schermo.h"
+
+namespace {
+
+void Salva(const QString& cartella, const QString& nome) {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(cartella + QLatin1Char('/') + nome +
+                                                         QStringLiteral(".png"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    controlli::ImpostaSostituzioniCaratteri();
+    controlli::LimitaCacheImmagini();
+    const QString cartella = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(cartella);
+    RegistraSchermi();
+    finti::Ambiente amb;
+    amb.scriviSulDisco(QStringLiteral("Impostazionizev/alunno.zev"), "Tarsolvi\r\nMarta\r\n");
+    amb.scriviSulDisco(QStringLiteral("Impostazionizev/impostazioni50.zev"),
+                       "Tempo non attivato,10,50\r\n");
+    amb.scriviSulDisco(QStringLiteral("eseguito50.zev"), "10,0,5\r\nd\r\n");
+    amb.scriviSulDisco(QStringLiteral("Impostazionizev/impostazioni51.zev"),
+                       "Tempo non attivato,10,50\r\n");
+
+    schermi::mostra(QStringLiteral("FormBarre6"));
+    Salva(cartella, QStringLiteral("1-progressi7"));
+    schermi::corrente()->vaiA(QStringLiteral("FormBarre5"));
+    Salva(cartella, QStringLiteral("2-progressi6"));
+    schermi::corrente()->vaiA(QStringLiteral("FormMenuEsercizi6"));
+    schermi::corrente()->vaiA(QStringLiteral("FormMenuEsercizi0"));
+    Salva(cartella, QStringLiteral("3-catalogo1"));
+    schermi::corrente()->vaiA(QStringLiteral("Form50"));
+    auto* e = qobject_cast<SchedaEsercizio*>(schermi::corrente());
+    auto* riga = e->controllo<QLabel>(QStringLiteral("EtichettaNumero"));
+    for (int i = 0; i < 500 && !riga->text().contains(QStringLiteral("10 +  10")); ++i)
+        e->ProssimaDomanda();
+    Salva(cartella, QStringLiteral("4-form50"));
+    MostraInformazioni();
+    const auto box = piattaforma::CreaMessaggio(
+        amb.messaggi.mostrati.value(0).testo, piattaforma::Icona::Informazione,
+        piattaforma::Pulsanti::Ok, QGuiApplication::primaryScreen()->availableGeometry().size());
+    box->show();
+    Salva(cartella, QStringLiteral("5-informazioni"));
+    box->hide();
+    schermi::corrente()->vaiA(QStringLiteral("Form71"));
+    Salva(cartella, QStringLiteral("6-form71"));
+    return 0;
+}
