@@ -210,8 +210,9 @@ void CaricaImmagine(QLabel* immagine, const QString& percorso) {
     immagine->setAlignment(Qt::AlignCenter);
     immagine->removeEventFilter(Ricarica());
     const QPixmap p = percorso.isEmpty() ? QPixmap() : Immagine(percorso, immagine->size());
-    // A picture that could not be read leaves no path behind.
-    immagine->setProperty(kPercorso, p.isNull() ? QString() : percorso);
+    // The path stays even when the file could not be read: it says which picture the
+    // control stands for, and a copy of the control stands for the same.
+    immagine->setProperty(kPercorso, percorso);
     if (p.isNull()) {
         immagine->clear();
         return;

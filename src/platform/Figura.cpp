@@ -29,14 +29,18 @@ void Figura::paintEvent(QPaintEvent* e) {
         QLabel::paintEvent(e);
         return;
     }
-    // As QLabel draws a stretched picture, without the disabled look.
+    // As QLabel draws its picture, stretched or not, without the disabled look.
     QPainter pittore(this);
     drawFrame(&pittore);
     const QRect dentro = contentsRect();
-    const qreal dpr = devicePixelRatio();
-    QPixmap steso = p.scaled(dentro.size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    steso.setDevicePixelRatio(dpr);
-    style()->drawItemPixmap(&pittore, dentro, alignment(), steso);
+    QPixmap visto = p;
+    if (hasScaledContents()) {
+        const qreal dpr = devicePixelRatio();
+        visto = p.scaled(dentro.size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        visto.setDevicePixelRatio(dpr);
+    }
+    style()->drawItemPixmap(&pittore, dentro,
+                            QStyle::visualAlignment(layoutDirection(), alignment()), visto);
 }
 
 QString PercorsoImmagine(const QLabel* immagine) {

@@ -28,7 +28,10 @@ int BordoDestro(const QLabel* l) {
         const auto* w = qobject_cast<const QWidget*>(o);
         if (!w || w == l || !w->isVisible() || qobject_cast<const QLabel*>(w)) continue;
         const QRect r = w->geometry();
-        if (r.intersects(l->geometry()) && r.left() > l->x())
+        // Only what covers the line itself: a button just touching its foot does not.
+        const int mezzo = l->geometry().center().y();
+        if (r.intersects(l->geometry()) && r.left() > l->x() && r.top() <= mezzo &&
+            r.bottom() >= mezzo)
             bordo = std::min(bordo, r.left() - l->x());
     }
     return bordo;

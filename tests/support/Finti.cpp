@@ -44,6 +44,13 @@ double CasoFinto::prossimo() {
     return static_cast<double>(stato >> 11) * (1.0 / 9007199254740992.0);
 }
 
+void PreparaAlunno(const QString& nome) {
+    const QString cartella = piattaforma::servizi().cartellaDisco + "/Impostazionizev";
+    QDir().mkpath(cartella);
+    QFile f(cartella + "/alunno.zev");
+    if (f.open(QIODevice::WriteOnly)) f.write("Tarsolvi\r\n" + nome.toUtf8() + "\r\n");
+}
+
 QStringList NomiAperti() {
     QStringList l;
     for (Schermo* s : schermi::aperti()) l << s->objectName();

@@ -56,6 +56,9 @@ class CasoFinto : public piattaforma::Caso {
     bool pseudo = true;  // false: running out of scripted draws fails the test
 };
 
+// Puts a pupil file on the disk, as every disk the guided path runs from has.
+void PreparaAlunno(const QString& nome = QStringLiteral("Anna"));
+
 // The names of the screens shown and not unloaded, oldest first.
 QStringList NomiAperti();
 

@@ -42,7 +42,7 @@ SchedaCifreParole::SchedaCifreParole(const InfoScheda& info, const GeometriaCifr
     : SchedaScritta(info, 9600, 6600, Regola(g)), geometria_(g) {
     if (g.inLettere)
         Label3 = etichetta(QStringLiteral("Label3"), QStringLiteral("Scrivi il numero in lettere"),
-                           {240, 240, 3165, 525}, QStringLiteral("MS Sans Serif"), 12);
+                           {240, 240, 3600, 525}, QStringLiteral("MS Sans Serif"), 12);
     EtichettaNumero = etichetta(QStringLiteral("EtichettaNumero"), QStringLiteral("Label3"),
                                 g.numero, kArial, g.puntiNumero);
     Text1 = creaCasellaScritta(QStringLiteral("Text1"), g.casella, kArial, 36);

@@ -2,6 +2,7 @@
 
 // What the tests of the series screens share.
 
+#include "Finti.h"
 #include "app/Modulo1.h"
 #include "exercises/order/SerieNumeriScheda.h"
 #include "platform/Schermi.h"
@@ -17,6 +18,7 @@ inline int PostoGiusto(const SchedaSerie* s) {
 template <class S>
 S* MostraGuidata(const QString& nome, int richiesti) {
     Stato().GuidaAttiva = termini::Vero;
+    finti::PreparaAlunno();
     Stato().EserciziRichiesti = static_cast<termini::Intero>(richiesti);
     return static_cast<S*>(schermi::mostra(
         nome, [](Schermo* s) { static_cast<SchedaEsercizio*>(s)->segnaAvviataDaRiga(); }));

@@ -15,6 +15,7 @@ inline SchedaEsercizio* mostraGuidata(const QString& nome, int richiesti) {
     const QString pagina = InfoDi(nome)->progressi();
     schermi::registra(pagina, [pagina] { return new Schermo(pagina); });
     Stato().GuidaAttiva = termini::Vero;
+    finti::PreparaAlunno();
     Stato().EserciziRichiesti = static_cast<termini::Intero>(richiesti);
     return static_cast<SchedaEsercizio*>(schermi::mostra(
         nome, [](Schermo* s) { static_cast<SchedaEsercizio*>(s)->segnaAvviataDaRiga(); }));

@@ -52,7 +52,7 @@ class TestCifreParole : public QObject {
         QCOMPARE(s->Label3 != nullptr, consegna);
         if (consegna) {
             QCOMPARE(s->Label3->text(), QString("Scrivi il numero in lettere"));
-            QCOMPARE(s->twips(s->Label3), QRectF(240, 240, 3165, 525));
+            QCOMPARE(s->twips(s->Label3), QRectF(240, 240, 3600, 525));
         }
         const QRectF av = s->twips(s->BottoneAvanti);
         for (QWidget* w : {static_cast<QWidget*>(s->Text1), static_cast<QWidget*>(s->Label1),

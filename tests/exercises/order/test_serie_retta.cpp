@@ -404,6 +404,7 @@ class TestSerieRetta : public QObject {
     // Opened from a catalogue page the exercise never ends by itself.
     void liberaNonFinisce() {
         Stato().GuidaAttiva = termini::Vero;
+        finti::PreparaAlunno();
         Stato().EserciziRichiesti = 1;
         auto* s = mostra("Form30");
         for (int k = 0; k < 3; ++k) Clic(s, PostoGiusto(s));

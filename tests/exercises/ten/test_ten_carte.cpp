@@ -156,6 +156,7 @@ class TestCarte : public QObject {
     void fineGuidata() {
         auto& st = Stato();
         st.GuidaAttiva = termini::Vero;
+        finti::PreparaAlunno();
         st.EserciziRichiesti = 2;
         st.ChiaveEsercizio = "00.zev";
         QPointer<Form00> f = mostra(8, 0, true);

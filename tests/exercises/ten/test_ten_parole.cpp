@@ -265,6 +265,7 @@ class TestParole : public QObject {
     void fineGuidata() {
         auto& st = Stato();
         st.GuidaAttiva = termini::Vero;
+        finti::PreparaAlunno();
         st.EserciziRichiesti = 1;
         st.ChiaveEsercizio = "07.zev";
         estrai(*amb, {{0, 18}, {5, 9}});

@@ -127,7 +127,8 @@ class TestTabellone : public QObject {
             // Opaque: the tile paints its own yellow, nothing of what was there before.
             for (QLabel* l : {s->Pezzi[0], s->Posti[0], s->Label4[0]}) {
                 QVERIFY(!l->testAttribute(Qt::WA_NoSystemBackground));
-                QCOMPARE(l->grab().toImage().pixelColor(4, 4), l->palette().color(QPalette::Window));
+                QCOMPARE(l->grab().toImage().pixelColor(4, 4),
+                         l->palette().color(QPalette::Window));
             }
         } else {
             QVERIFY(!s->controllo<QLabel>("Label3"));
@@ -420,6 +421,7 @@ class TestTabellone : public QObject {
         QFETCH(int, esatti);
         auto& st = Stato();
         st.GuidaAttiva = termini::Vero;
+        finti::PreparaAlunno();
         st.EserciziRichiesti = static_cast<termini::Intero>(richiesti);
         st.ChiaveEsercizio = "0" + nome.right(1) + ".zev";
         st.NomeAlunno = "Anna";
@@ -444,6 +446,7 @@ class TestTabellone : public QObject {
     // Free practice, or opened from its catalogue page, never ends.
     void senzaRigaNonFinisce() {
         Stato().GuidaAttiva = termini::Vero;
+        finti::PreparaAlunno();
         Stato().EserciziRichiesti = 1;
         SchedaTabellone* s = mostra("Form04");
         amb->caso.pseudo = true;

@@ -36,6 +36,7 @@ inline Schermo* apriGuidato(finti::Ambiente& amb, const QString& schermo, const 
                             const Estrazioni& estrazioni) {
     auto& st = Stato();
     st.GuidaAttiva = termini::Vero;
+    finti::PreparaAlunno();
     st.EserciziRichiesti = 1;
     st.ChiaveEsercizio = chiave;
     st.NomeAlunno = "Anna";

@@ -273,6 +273,7 @@ class TestAbacoScomponi : public QObject {
     void completamentoGuidato() {
         auto& st = Stato();
         st.GuidaAttiva = termini::Vero;
+        finti::PreparaAlunno();
         st.EserciziRichiesti = 1;
         st.ChiaveEsercizio = "12.zev";
         estrai(*amb, {{0, 18}, {7, 21}});

@@ -186,6 +186,7 @@ class TestSuoniComponi : public QObject {
     void completamentoGuidato() {
         auto& st = Stato();
         st.GuidaAttiva = termini::Vero;
+        finti::PreparaAlunno();
         st.EserciziRichiesti = 1;
         st.ChiaveEsercizio = "23.zev";
         estrai(*amb, {{0, 18}, {8, 21}});

@@ -265,6 +265,7 @@ class TestSuoniScomponi : public QObject {
         auto& st = Stato();
         if (guidato) {
             st.GuidaAttiva = termini::Vero;
+            finti::PreparaAlunno();
             st.EserciziRichiesti = 1;
             st.ChiaveEsercizio = "13.zev";
         }
