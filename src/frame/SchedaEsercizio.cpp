@@ -58,6 +58,16 @@ SchedaEsercizio::SchedaEsercizio(const InfoScheda& info, int larghezzaTela, int 
     connect(mnuEsci, &QAction::triggered, this, &SchedaEsercizio::mnuEsci_Click);
 }
 
+void SchedaEsercizio::collocaContatori(double sinistraEsatti, double sinistraErrati, double alto,
+                                       QPointF icone) {
+    colloca(Label1, {sinistraEsatti, alto, 1215, 375});
+    colloca(EtichettaEsatti, {sinistraEsatti, alto + 420, 1215, 540});
+    colloca(Label2, {sinistraErrati, alto, 1215, 375});
+    colloca(EtichettaErrati, {sinistraErrati, alto + 420, 1215, 540});
+    colloca(ComandoIconaSi, {icone, QSizeF(975, 855)});
+    colloca(ComandoIconaNo, {icone, QSizeF(975, 855)});
+}
+
 void SchedaEsercizio::Form_Load() {
     if (info_.avvio == EventoAvvio::LoadEActivate) piattaforma::Randomize();
     if (info_.avvio == EventoAvvio::Load) AvviaScheda();

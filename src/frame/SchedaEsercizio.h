@@ -59,6 +59,10 @@ class SchedaEsercizio : public Schermo {
     // The box the standard "avanti" enables again; none on screens without one.
     virtual QLineEdit* casellaRisposta() const { return nullptr; }
 
+    // Moves the two counters (caption over count) and the two stacked pictures of the
+    // answers, for screens whose own controls take the frame's usual places.
+    void collocaContatori(double sinistraEsatti, double sinistraErrati, double alto, QPointF icone);
+
     void AvviaScheda();
     void SegnaEsatto();
     void SegnaErrato();

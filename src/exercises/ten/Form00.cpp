@@ -44,12 +44,7 @@ Form00::Form00(const InfoScheda& info) : SchedaEsercizio(info, kLarghezza, kAlte
 
     // The frame's controls in a column right of the cards.
     colloca(BottoneAvanti, {6360, 1200, 1905, 1095});
-    colloca(Label1, {5400, 3480, 1215, 375});
-    colloca(EtichettaEsatti, {5400, 3900, 1215, 540});
-    colloca(Label2, {6840, 3480, 1215, 375});
-    colloca(EtichettaErrati, {6840, 3900, 1215, 540});
-    colloca(ComandoIconaSi, {8280, 3480, 975, 855});
-    colloca(ComandoIconaNo, {8280, 3480, 975, 855});
+    collocaContatori(5400, 6840, 3480, {8280, 3480});
 }
 
 void Form00::NuovaDomanda() {

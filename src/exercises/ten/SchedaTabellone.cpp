@@ -108,13 +108,8 @@ SchedaTabellone::SchedaTabellone(const InfoScheda& info, const DatiTabellone& da
     controlli::ImpostaSfondo(Bot_ricomincia, 0xE0E0E0);
     connect(Bot_ricomincia, &QPushButton::clicked, this, &SchedaTabellone::Bot_ricomincia_Click);
 
-    colloca(Label1, {2760, 6000, 1215, 375});
-    colloca(EtichettaEsatti, {2760, 6420, 1215, 540});
-    colloca(Label2, {4080, 6000, 1215, 375});
-    colloca(EtichettaErrati, {4080, 6420, 1215, 540});
+    collocaContatori(2760, 4080, 6000, {7920, 6000});
     colloca(BottoneAvanti, {5640, 6000, 1905, 1095});
-    colloca(ComandoIconaSi, {7920, 6000, 975, 855});
-    colloca(ComandoIconaNo, {7920, 6000, 975, 855});
 }
 
 void SchedaTabellone::Mostra(QLabel* pezzo, int valore, const QString& mazzo) {
