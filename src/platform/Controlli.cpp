@@ -179,9 +179,9 @@ uint32_t Sfondo(const QWidget* w) {
 }
 
 QPixmap Immagine(const QString& percorso, const QSize& lato) {
-    // Enough for the pictures of two screens in a row at full-screen size; emptied
+    // Enough for the pictures of one card screen at full-screen size; emptied
     // with the application, before the pixmaps' platform goes.
-    static QCache<QString, QPixmap> cache(6 * 1024);  // kilobytes
+    static QCache<QString, QPixmap> cache(3 * 1024);  // kilobytes
     static const bool svuotaAllaFine = [] {
         qAddPostRoutine([] { cache.clear(); });
         return true;

@@ -7,6 +7,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/Schermo.h"
 #include "platform/Servizi.h"
 
@@ -143,6 +147,11 @@ void svuotaCestino() {
     auto l = cestino();
     cestino().clear();
     for (const auto& p : l) delete p.data();
+#ifdef __GLIBC__
+    // A screen frees many small blocks; hand the pages back rather than let every
+    // visit raise the program's footprint.
+    malloc_trim(0);
+#endif
 }
 
 void richiediPulizia() {
