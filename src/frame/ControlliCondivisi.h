@@ -9,7 +9,7 @@ class QPlainTextEdit;
 class QWidget;
 class Schermo;
 
-// Pieces several exercise screens share beyond the frame.
+// What several exercise screens share beyond the frame.
 
 // The number made of the digits "0".."9" of a typed text, every other character
 // dropped, compared exactly with the expected answer: no narrowing, and a run of

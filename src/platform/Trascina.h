@@ -9,12 +9,12 @@
 class QLabel;
 class QWidget;
 
-// Drag and drop as the boards use it. A piece is dragged as soon as it is pressed: a
-// snapshot of it follows the pointer, and on release the enabled target under the
-// pointer gets the drop with the piece. A disabled piece is not dragged. While a drag
-// is on, moves and releases are taken wherever they arrive: the pressed piece keeps
-// the mouse even outside itself. The drop handler may close the screen; nothing of
-// the drag is touched after it returns.
+// Drag and drop as the boards use it. A control that can be moved is dragged as soon
+// as it is pressed: a snapshot of it follows the pointer, and on release the enabled
+// target under the pointer gets the drop with the dragged control. A disabled control
+// is not dragged. While a drag is on, moves and releases are handled wherever they
+// arrive: the pressed control keeps the mouse even outside itself. The drop handler
+// may close the screen; nothing of the drag is touched after it returns.
 class Trascinamento : public QObject {
   public:
     using Rilascio = std::function<void(QWidget* pezzo)>;
@@ -39,5 +39,5 @@ class Trascinamento : public QObject {
     QHash<const QObject*, Rilascio> bersagli_;
     QPointer<QWidget> pezzo_;
     QPointer<QLabel> immagine_;
-    QPoint presa_;  // where the piece was taken, inside it
+    QPoint presa_;  // where the dragged control was pressed, inside it
 };

@@ -18,7 +18,7 @@ using finti::Ambiente;
 
 namespace {
 
-// An instruction box, an answer box, a row of buttons, pictures, two pieces and two
+// An instruction box, an answer box, a row of buttons, pictures, two controls to drag and two
 // slots; every handler writes down what it saw.
 class SchermoIngressi : public Schermo {
   public:
@@ -202,14 +202,14 @@ class TestIngressi : public QObject {
     }
 
     // A drag by press, moves and release: the snapshot follows the pointer and the
-    // enabled slot under it takes the drop; a disabled piece or slot takes no part.
+    // enabled slot under it takes the drop; a disabled control or slot does nothing.
     void trascinaERilascia() {
         QWidget* pezzo = s->pezzi[0];
         QTest::mousePress(pezzo, Qt::LeftButton, {}, Centro(pezzo));
         QVERIFY(s->trascina->inCorso());
         QPointer<QLabel> istantanea = s->trascina->immagine();
         QVERIFY(istantanea && istantanea->isVisible());
-        // Moves reach the pressed piece even far outside it.
+        // Moves reach the pressed control even far outside it.
         QTest::mouseMove(pezzo, Su(pezzo, s->caselle[0]));
         QVERIFY(istantanea->geometry().contains(
             s->mapFromGlobal(s->caselle[0]->mapToGlobal(Centro(s->caselle[0])))));
@@ -218,7 +218,7 @@ class TestIngressi : public QObject {
         QVERIFY(!istantanea);
         QCOMPARE(s->rilasci, QStringList{"Image1(0)>0"});
 
-        // Released over another piece or over nothing: no drop.
+        // Released over another dragged control or over nothing: no drop.
         QTest::mousePress(pezzo, Qt::LeftButton, {}, Centro(pezzo));
         QTest::mouseRelease(pezzo, Qt::LeftButton, {}, Su(pezzo, s->pezzi[1]));
         QTest::mousePress(pezzo, Qt::LeftButton, {}, Centro(pezzo));

@@ -17,9 +17,9 @@ int EstraiDiverso(int quanti, int base, int precedente);
 // values differ; a partner may equal another value.
 std::array<int, 3> EstraiCoppie(int somma);
 
-// The places of the six pieces of a board (0 to 5, left to right): for each place in
-// turn a piece k = U(6) is drawn, and while k already has a place the next one is
-// taken, from 5 back to 0. Returns the place of each piece.
+// The places of the six tiles of a board (0 to 5, left to right): for each place in
+// turn a tile k = U(6) is drawn, and while k already has a place the next one is
+// taken, from 5 back to 0. Returns the place of each tile.
 std::array<int, 6> ScombiccheraPosti();
 
 // The left edge of a place in the row, in twips.
@@ -29,14 +29,14 @@ constexpr double SinistraPosto(int posto) {
 
 // The tags that keep a board's bookkeeping.
 inline const QString kVuota = QStringLiteral("Vuota");
-// The tag of a piece placed in slot `slot`: "Messa nel" and the number's text.
+// The tag of a tile placed in slot `slot`: "Messa nel" and the number's text.
 QString MessaNel(int slot);
 
-// What a drop of a piece on an empty slot does, by the partner slot's tag and the
-// piece's tag (its value's digits).
+// What a drop of a tile on an empty slot does, by the partner slot's tag and the
+// tile's tag (its value's digits).
 enum class Esito {
-    Primo,     // the partner is empty: the piece is taken
-    Coppia,    // the two make the sum: the piece is taken and the box closed
+    Primo,     // the partner is empty: the tile stays
+    Coppia,    // the two make the sum: the tile stays and the box closes
     Sbagliata  // they don't: nothing moves, one wrong answer
 };
 Esito GiudicaRilascio(const QString& tagCompagno, const QString& tagPezzo, int somma);

@@ -11,7 +11,7 @@ class QPushButton;
 class QWidget;
 class Trascinamento;
 
-// Where a board's pieces and slots stand, and what they are.
+// Where a board's tiles and slots stand, and what they are.
 struct DatiTabellone {
     bool carte;             // card pictures; else number tiles
     const char* nomePezzi;  // "Image1" or "Label7"
@@ -24,19 +24,20 @@ struct DatiTabellone {
     double altoDidascalie;  // Label4
 };
 
-// The pairs-of-ten boards: three boxes of two slots, six pieces below them that make
-// three pairs of ten. A piece dragged into a slot is taken when it is the first of its
-// box or makes ten with the other; "Ricomincia" takes every piece back.
+// The pairs-of-ten boards: three boxes of two slots, six tiles below them (playing
+// cards on one board, number tiles on the other) that make three pairs of ten. A tile
+// dragged into a slot stays there when it is the first of its box or makes ten with
+// the other; "Ricomincia" sends every tile back.
 class SchedaTabellone : public SchedaEsercizio {
     Q_OBJECT
   public:
-    // A piece dropped on slot `slot` (Image2_DragDrop, Label6_DragDrop).
+    // A tile dropped on slot `slot` (Image2_DragDrop, Label6_DragDrop).
     void Slot_DragDrop(int slot, QWidget* pezzo);
     void Bot_ricomincia_Click();
-    // Lays the six pieces out along the row in random order.
+    // Lays the six tiles out along the row in random order.
     void ScombiccheraPosti();
 
-    // The tag a piece or a slot carries: the board's bookkeeping.
+    // The tag a tile or a slot carries: the board's bookkeeping.
     static QString Tag(const QWidget* w);
 
     std::array<QLabel*, 6> Pezzi{};
@@ -62,14 +63,14 @@ class SchedaTabellone : public SchedaEsercizio {
     DatiTabellone dati_;
 };
 
-// Componi il 10 - 1: the pieces are playing cards.
+// Componi il 10 - 1: the tiles are playing cards.
 class Form03 final : public SchedaTabellone {
     Q_OBJECT
   public:
     explicit Form03(const InfoScheda& info);
 };
 
-// Componi il 10 - 2: the pieces are number tiles.
+// Componi il 10 - 2: the tiles are number tiles.
 class Form04 final : public SchedaTabellone {
     Q_OBJECT
   public:

@@ -68,10 +68,10 @@ class TestRegoleDieci : public QObject {
         QCOMPARE(amb->caso.estratti, estratti.size());
     }
 
-    // Each place in turn takes the drawn piece, or the next free one round the row.
+    // Each place in turn takes the drawn tile, or the next free one round the row.
     void posti_data() {
         QTest::addColumn<QList<int>>("estratti");  // six U(6)
-        QTest::addColumn<QList<int>>("posti");     // place of each piece
+        QTest::addColumn<QList<int>>("posti");     // place of each tile
         QTest::newRow("in order") << QList<int>{0, 0, 0, 0, 0, 0} << QList<int>{0, 1, 2, 3, 4, 5};
         QTest::newRow("wrapping from 5")
             << QList<int>{5, 5, 5, 5, 5, 5} << QList<int>{1, 2, 3, 4, 5, 0};
@@ -89,8 +89,8 @@ class TestRegoleDieci : public QObject {
         QCOMPARE(dieci::SinistraPosto(5), 7620.0);
     }
 
-    // Not every order is as likely: the probing puts the piece after a taken one next
-    // to it, so piece 1 lands right after piece 0 in 14754 of 6^6 draws, not in 1 of 6.
+    // Not every order is as likely: the probing puts the tile after a taken one next
+    // to it, so tile 1 lands right after tile 0 in 14754 of 6^6 draws, not in 1 of 6.
     void postiNonUniformi() {
         amb->caso.pseudo = true;
         QMap<QString, int> visti;
@@ -99,7 +99,7 @@ class TestRegoleDieci : public QObject {
             ++visti[p[1] == p[0] + 1 ? QStringLiteral("next") : QStringLiteral("other")];
         }
         const double accanto = 14754.0 / 46656.0;
-        controllaFrequenze(visti, {{"next", accanto}, {"other", 1 - accanto}}, "piece 1 after 0");
+        controllaFrequenze(visti, {{"next", accanto}, {"other", 1 - accanto}}, "tile 1 after 0");
     }
 
     void giudizio_data() {

@@ -23,7 +23,7 @@ namespace {
 const std::array<int, 3> kTavola{3, 5, 0};
 const QList<int> kInOrdine{0, 0, 0, 0, 0, 0};
 
-// Drags with the mouse: pressed on the piece, moved over the target, released there.
+// Drags with the mouse: pressed on the tile, moved over the target, released there.
 void trascina(QWidget* pezzo, QWidget* bersaglio) {
     QTest::mousePress(pezzo, Qt::LeftButton, {}, pezzo->rect().center());
     const QPoint dentro = bersaglio->rect().center();
@@ -65,7 +65,7 @@ class TestTabellone : public QObject {
         const QStringList p = quale.split(' ');
         const auto i = static_cast<size_t>(p.value(1).toInt());
         if (p[0] == "slot") return s->Posti[i];
-        if (p[0] == "piece") return s->Pezzi[i];
+        if (p[0] == "tile") return s->Pezzi[i];
         if (p[0] == "caption") return s->Label4[i];
         return s->controllo<QWidget>("Label5");
     }
@@ -137,10 +137,10 @@ class TestTabellone : public QObject {
         }
     }
 
-    // Each drop, by board, piece and target, after the drops before it.
+    // Each drop, by board, tile and target, after the drops before it.
     void rilascio_data() {
         QTest::addColumn<QString>("nome");
-        QTest::addColumn<QList<QPoint>>("prima");  // (piece, slot)
+        QTest::addColumn<QList<QPoint>>("prima");  // (tile, slot)
         QTest::addColumn<int>("pezzo");
         QTest::addColumn<QString>("dove");
         QTest::addColumn<QString>("esito");  // taken, pair, wrong, nothing
@@ -156,8 +156,8 @@ class TestTabellone : public QObject {
             const char* didascalia;
         };
         const Riga righe[] = {
-            {"first piece in the right slot", {}, 1, "slot 1", "taken", 0, "7"},
-            {"first piece in the left slot", {}, 4, "slot 4", "taken", 2, "0"},
+            {"first tile in the right slot", {}, 1, "slot 1", "taken", 0, "7"},
+            {"first tile in the left slot", {}, 4, "slot 4", "taken", 2, "0"},
             {"3 on a 7", {{1, 1}}, 0, "slot 0", "pair", 0, "3 e 7 = 10"},
             {"7 left of a 3: left first", {{0, 1}}, 1, "slot 0", "pair", 0, "7 e 3 = 10"},
             {"two fives", {{2, 2}}, 3, "slot 3", "pair", 1, "5 e 5 = 10"},
@@ -165,7 +165,7 @@ class TestTabellone : public QObject {
             {"5 on a 7", {{1, 1}}, 2, "slot 0", "wrong", 0, "7"},
             {"7 on a 10", {{5, 0}}, 1, "slot 1", "wrong", 0, "10"},
             {"a full slot takes nothing", {{1, 1}}, 0, "slot 1", "nothing", 0, "7"},
-            {"onto another piece", {{1, 1}}, 0, "piece 2", "nothing", 0, "7"},
+            {"onto another tile", {{1, 1}}, 0, "tile 2", "nothing", 0, "7"},
             {"onto a box caption", {{1, 1}}, 0, "caption 0", "nothing", 0, "7"},
             {"off the boxes", {}, 0, "board", "nothing", 0, ""},
             {"other box, own first", {{1, 1}}, 0, "slot 2", "taken", 1, "3"},
@@ -248,7 +248,7 @@ class TestTabellone : public QObject {
         QCOMPARE(testo(s, "EtichettaEsatti"), QString(" 2"));
     }
 
-    // The snapshot follows the pointer; a disabled piece and the right button drag
+    // The snapshot follows the pointer; a disabled tile and the right button drag
     // nothing; released over nothing, nothing happens.
     void trascinamentoVero() {
         SchedaTabellone* s = mostra("Form03");
@@ -342,7 +342,7 @@ class TestTabellone : public QObject {
         QCOMPARE(testo(s, "EtichettaEsatti"), QString(" 3"));
     }
 
-    // "Ricomincia" takes one right answer back per full box and every piece back to
+    // "Ricomincia" takes one right answer back per full box and every tile back to
     // its own place; "avanti" stays as it was; filling again counts again.
     void ricomincia_data() { tavola_data(); }
     void ricomincia() {
@@ -374,7 +374,7 @@ class TestTabellone : public QObject {
         QCOMPARE(testo(s, "EtichettaEsatti"), QString(" 3"));
     }
 
-    // A box with one piece gives nothing back; its piece comes home too.
+    // A box with one tile gives nothing back; its tile comes home too.
     void ricominciaMezzaTavola() {
         SchedaTabellone* s = mostra("Form04");
         amb->caso.pseudo = true;
@@ -409,7 +409,7 @@ class TestTabellone : public QObject {
         QTest::newRow("cards, first pair") << "Form03" << 1 << QList<QPoint>{{1, 1}, {0, 0}} << 1;
         QTest::newRow("tiles, second pair, mid-board")
             << "Form04" << 2 << QList<QPoint>{{1, 1}, {0, 0}, {2, 2}, {3, 3}} << 2;
-        QTest::newRow("none asked: the first piece ends it")
+        QTest::newRow("none asked: the first tile ends it")
             << "Form04" << 0 << QList<QPoint>{{1, 1}} << 0;
         QTest::newRow("fewer than none asked, cards")
             << "Form03" << -1 << QList<QPoint>{{1, 1}} << 0;
