@@ -1,7 +1,9 @@
-#include <QtTest>
+#include <QDirIterator>
+#include <QTest>
 #include <memory>
 
 #include "Finti.h"
+#include "Prove.h"
 #include "app/FineEsercizio.h"
 #include "app/Modulo1.h"
 
@@ -92,5 +94,5 @@ class TestFineEsercizio : public QObject {
     }
 };
 
-QTEST_MAIN(TestFineEsercizio)
+PROVA_MAIN(TestFineEsercizio)
 #include "test_fine_esercizio.moc"

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "Prove.h"
 #include "app/Modulo1.h"
 #include "app/NumeroInLettere.h"
 
@@ -99,5 +100,5 @@ void TestNumeroInLettere::tabellaDopoLaChiamata() {
     QVERIFY(tabella[30].isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestNumeroInLettere)
+PROVA_MAIN_SENZA_FINESTRE(TestNumeroInLettere)
 #include "test_numero_in_lettere.moc"

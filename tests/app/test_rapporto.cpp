@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "Prove.h"
 #include "app/Rapporto.h"
 
 using termini::Falso;
@@ -88,5 +89,5 @@ void TestRapporto::testo() {
     QCOMPARE(TestoRapporto(nome, errati, tempoAttivo, impiegati, concessi), atteso);
 }
 
-QTEST_GUILESS_MAIN(TestRapporto)
+PROVA_MAIN_SENZA_FINESTRE(TestRapporto)
 #include "test_rapporto.moc"

@@ -1,9 +1,10 @@
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "Finti.h"
+#include "Prove.h"
 #include "app/FormAvvio.h"
 #include "app/Modulo1.h"
 #include "app/ModuloColoriSuoni.h"
@@ -161,5 +162,5 @@ class TestShell : public QObject {
     }
 };
 
-QTEST_MAIN(TestShell)
+PROVA_MAIN(TestShell)
 #include "test_shell.moc"

@@ -1,9 +1,10 @@
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "Finti.h"
+#include "Prove.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
 #include "platform/Controlli.h"
@@ -157,5 +158,5 @@ class TestCatalogo : public QObject {
     }
 };
 
-QTEST_MAIN(TestCatalogo)
+PROVA_MAIN(TestCatalogo)
 #include "test_catalogo.moc"

@@ -3,10 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "Finti.h"
+#include "Prove.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
 #include "frame/ControlliCondivisi.h"
@@ -288,5 +289,5 @@ class TestSchedaEsercizio : public QObject {
     }
 };
 
-QTEST_MAIN(TestSchedaEsercizio)
+PROVA_MAIN(TestSchedaEsercizio)
 #include "test_scheda_esercizio.moc"

@@ -3,10 +3,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "Finti.h"
+#include "Prove.h"
 #include "app/Modulo1.h"
 #include "app/ModuloColoriSuoni.h"
 #include "frame/SchedaScritta.h"
@@ -186,5 +187,5 @@ class TestSchedaScritta : public QObject {
     }
 };
 
-QTEST_MAIN(TestSchedaScritta)
+PROVA_MAIN(TestSchedaScritta)
 #include "test_scheda_scritta.moc"

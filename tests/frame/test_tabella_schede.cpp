@@ -2,10 +2,11 @@
 // pages and the screens that are built.
 #include <QPushButton>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "Finti.h"
+#include "Prove.h"
 #include "app/Registro.h"
 #include "frame/SchedaEsercizio.h"
 #include "frame/TabellaSchede.h"
@@ -106,5 +107,5 @@ class TestTabellaSchede : public QObject {
     }
 };
 
-QTEST_MAIN(TestTabellaSchede)
+PROVA_MAIN(TestTabellaSchede)
 #include "test_tabella_schede.moc"

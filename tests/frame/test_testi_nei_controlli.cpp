@@ -3,10 +3,11 @@
 // added to the table are checked as soon as they are built.
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "Finti.h"
+#include "Prove.h"
 #include "app/Registro.h"
 #include "frame/NomiSchermi.h"
 #include "frame/SchedaEsercizio.h"
@@ -157,5 +158,5 @@ class TestTestiNeiControlli : public QObject {
     }
 };
 
-QTEST_MAIN(TestTestiNeiControlli)
+PROVA_MAIN(TestTestiNeiControlli)
 #include "test_testi_nei_controlli.moc"

@@ -1,6 +1,7 @@
 // The arithmetic of a progress bar on its own, from the cases a teacher meets.
-#include <QtTest>
+#include <QTest>
 
+#include "Prove.h"
 #include "guided/CalcoloBarre.h"
 
 using termini::Intero;
@@ -70,5 +71,5 @@ class TestCalcoloBarre : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestCalcoloBarre)
+PROVA_MAIN_SENZA_FINESTRE(TestCalcoloBarre)
 #include "test_calcolo_barre.moc"

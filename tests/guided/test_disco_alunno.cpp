@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Finti.h"
+#include "Prove.h"
 #include "guided/DiscoAlunno.h"
 #include "platform/Servizi.h"
 
@@ -559,5 +560,5 @@ void TestDiscoAlunno::scritturaTroncata() {
         QVERIFY(!QFileInfo::exists(percorso));
 }
 
-QTEST_GUILESS_MAIN(TestDiscoAlunno)
+PROVA_MAIN_SENZA_FINESTRE(TestDiscoAlunno)
 #include "test_disco_alunno.moc"

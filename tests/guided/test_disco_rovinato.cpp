@@ -1,10 +1,11 @@
 // A damaged or foreign disk: whatever bytes the files hold, the readers either give
 // values or report a disk error, and the pages stay up.
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <random>
 
 #include "Finti.h"
+#include "Prove.h"
 #include "app/FormAvvio.h"
 #include "app/Registro.h"
 #include "guided/DiscoAlunno.h"
@@ -98,5 +99,5 @@ class TestDiscoRovinato : public QObject {
     }
 };
 
-QTEST_MAIN(TestDiscoRovinato)
+PROVA_MAIN(TestDiscoRovinato)
 #include "test_disco_rovinato.moc"

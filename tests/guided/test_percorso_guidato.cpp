@@ -1,11 +1,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <optional>
 
 #include "Finti.h"
+#include "Prove.h"
 #include "app/FormAvvio.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
@@ -438,5 +439,5 @@ class TestPercorsoGuidato : public QObject {
     }
 };
 
-QTEST_MAIN(TestPercorsoGuidato)
+PROVA_MAIN(TestPercorsoGuidato)
 #include "test_percorso_guidato.moc"

@@ -3,10 +3,11 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "Finti.h"
+#include "Prove.h"
 #include "app/Modulo1.h"
 #include "app/ModuloColoriSuoni.h"
 #include "app/Registro.h"
@@ -213,5 +214,5 @@ class TestAspetto : public QObject {
     }
 };
 
-QTEST_MAIN(TestAspetto)
+PROVA_MAIN(TestAspetto)
 #include "test_aspetto.moc"

@@ -2,10 +2,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "Finti.h"
+#include "Prove.h"
 #include "frame/ControlliCondivisi.h"
 #include "platform/Controlli.h"
 #include "platform/Figura.h"
@@ -246,5 +247,5 @@ class TestIngressi : public QObject {
     }
 };
 
-QTEST_MAIN(TestIngressi)
+PROVA_MAIN(TestIngressi)
 #include "test_ingressi.moc"

@@ -3,12 +3,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 #include <limits>
 #include <memory>
 
 #include "Finti.h"
+#include "Prove.h"
 #include "platform/Controlli.h"
 #include "platform/Reali.h"
 #include "platform/Schermi.h"
@@ -246,5 +247,5 @@ class TestPiattaforma : public QObject {
     }
 };
 
-QTEST_MAIN(TestPiattaforma)
+PROVA_MAIN(TestPiattaforma)
 #include "test_piattaforma.moc"

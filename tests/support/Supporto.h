@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <functional>

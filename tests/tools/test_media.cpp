@@ -8,10 +8,12 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
-#include <QtTest>
 #include <algorithm>
 #include <vector>
+
+#include "Prove.h"
 
 namespace {
 
@@ -361,5 +363,5 @@ class TestMedia : public QObject {
     }
 };
 
-QTEST_MAIN(TestMedia)
+PROVA_MAIN(TestMedia)
 #include "test_media.moc"

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "Prove.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "exercises/add_sub/Form71.h"
@@ -223,5 +224,5 @@ class TestForm71 : public QObject {
     }
 };
 
-QTEST_MAIN(TestForm71)
+PROVA_MAIN(TestForm71)
 #include "test_add_sub_form71.moc"

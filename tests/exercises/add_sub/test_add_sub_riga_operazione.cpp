@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Prove.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "exercises/add_sub/SchedaRigaOperazione.h"
@@ -451,5 +452,5 @@ class TestRigaOperazione : public QObject {
     }
 };
 
-QTEST_MAIN(TestRigaOperazione)
+PROVA_MAIN(TestRigaOperazione)
 #include "test_add_sub_riga_operazione.moc"

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <memory>
 
+#include "Prove.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "exercises/add_sub/SchedaRigaRisultato.h"
@@ -244,5 +245,5 @@ class TestRigaRisultato : public QObject {
     }
 };
 
-QTEST_MAIN(TestRigaRisultato)
+PROVA_MAIN(TestRigaRisultato)
 #include "test_add_sub_riga_risultato.moc"

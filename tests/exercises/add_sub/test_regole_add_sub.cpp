@@ -1,9 +1,10 @@
 // How the addition and subtraction items are drawn, without any screen: each rule
 // with its draws scripted, rejections included.
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "Finti.h"
+#include "Prove.h"
 #include "Supporto.h"
 #include "exercises/add_sub/RegoleAddSub.h"
 
@@ -95,5 +96,5 @@ class TestRegoleAddSub : public QObject {
     }
 };
 
-QTEST_MAIN(TestRegoleAddSub)
+PROVA_MAIN(TestRegoleAddSub)
 #include "test_regole_add_sub.moc"

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "Prove.h"
 #include "SupportoOrdine.h"
 #include "app/NumeroInLettere.h"
 #include "exercises/order/SchedaCifreParole.h"
@@ -230,5 +231,5 @@ class TestCifreParole : public QObject {
     }
 };
 
-QTEST_MAIN(TestCifreParole)
+PROVA_MAIN(TestCifreParole)
 #include "test_cifre_parole_schede.moc"

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <memory>
 
+#include "Prove.h"
 #include "SupportoOrdine.h"
 #include "exercises/order/SchedaConfronto.h"
 #include "frame/TabellaSchede.h"
@@ -232,5 +233,5 @@ class TestConfronto : public QObject {
     }
 };
 
-QTEST_MAIN(TestConfronto)
+PROVA_MAIN(TestConfronto)
 #include "test_confronto_schede.moc"

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "Prove.h"
 #include "SupportoOrdine.h"
 #include "app/Registro.h"
 #include "exercises/order/RegoleConfrontoOrdine.h"
@@ -370,5 +371,5 @@ class TestOrdina : public QObject {
     }
 };
 
-QTEST_MAIN(TestOrdina)
+PROVA_MAIN(TestOrdina)
 #include "test_ordina_schede.moc"

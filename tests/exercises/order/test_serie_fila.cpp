@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "Prove.h"
 #include "SerieProve.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
@@ -336,5 +337,5 @@ class TestSerieFila : public QObject {
     }
 };
 
-QTEST_MAIN(TestSerieFila)
+PROVA_MAIN(TestSerieFila)
 #include "test_serie_fila.moc"

@@ -1,9 +1,10 @@
 // The series of the number-line and button-row screens, as plain rules.
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <set>
 
+#include "Prove.h"
 #include "Supporto.h"
 #include "exercises/order/SerieNumeri.h"
 
@@ -247,5 +248,5 @@ class TestSerieNumeri : public QObject {
     }
 };
 
-QTEST_MAIN(TestSerieNumeri)
+PROVA_MAIN(TestSerieNumeri)
 #include "test_serie_numeri.moc"

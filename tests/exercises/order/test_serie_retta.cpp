@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "Prove.h"
 #include "SerieProve.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
@@ -448,5 +449,5 @@ class TestSerieRetta : public QObject {
     }
 };
 
-QTEST_MAIN(TestSerieRetta)
+PROVA_MAIN(TestSerieRetta)
 #include "test_serie_retta.moc"

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <memory>
 
+#include "Prove.h"
 #include "SupportoOrdine.h"
 #include "frame/TabellaSchede.h"
 #include "platform/Controlli.h"
@@ -350,5 +351,5 @@ class TestVicini : public QObject {
     }
 };
 
-QTEST_MAIN(TestVicini)
+PROVA_MAIN(TestVicini)
 #include "test_vicini_schede.moc"

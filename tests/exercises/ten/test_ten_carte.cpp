@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "Prove.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
@@ -186,5 +187,5 @@ class TestCarte : public QObject {
     }
 };
 
-QTEST_MAIN(TestCarte)
+PROVA_MAIN(TestCarte)
 #include "test_ten_carte.moc"

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <memory>
 
+#include "Prove.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
@@ -281,5 +282,5 @@ class TestParole : public QObject {
     }
 };
 
-QTEST_MAIN(TestParole)
+PROVA_MAIN(TestParole)
 #include "test_ten_parole.moc"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Prove.h"
 #include "Supporto.h"
 #include "exercises/ten/RegoleDieci.h"
 
@@ -137,5 +138,5 @@ class TestRegoleDieci : public QObject {
     }
 };
 
-QTEST_MAIN(TestRegoleDieci)
+PROVA_MAIN(TestRegoleDieci)
 #include "test_ten_regole.moc"

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "Prove.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
@@ -203,5 +204,5 @@ class TestScritte : public QObject {
     }
 };
 
-QTEST_MAIN(TestScritte)
+PROVA_MAIN(TestScritte)
 #include "test_ten_scritte.moc"

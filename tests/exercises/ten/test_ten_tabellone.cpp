@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "Prove.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
@@ -457,5 +458,5 @@ class TestTabellone : public QObject {
     }
 };
 
-QTEST_MAIN(TestTabellone)
+PROVA_MAIN(TestTabellone)
 #include "test_ten_tabellone.moc"

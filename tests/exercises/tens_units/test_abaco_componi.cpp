@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "AiutoAbacoSuoni.h"
+#include "Prove.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/NumeroInLettere.h"
@@ -203,5 +204,5 @@ class TestAbacoComponi : public QObject {
     }
 };
 
-QTEST_MAIN(TestAbacoComponi)
+PROVA_MAIN(TestAbacoComponi)
 #include "test_abaco_componi.moc"

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "Prove.h"
 #include "Supporto.h"
 #include "exercises/tens_units/RegoleAbacoSuoni.h"
 
@@ -108,5 +109,5 @@ class TestRegoleAbaco : public QObject {
     }
 };
 
-QTEST_MAIN(TestRegoleAbaco)
+PROVA_MAIN(TestRegoleAbaco)
 #include "test_abaco_regole.moc"

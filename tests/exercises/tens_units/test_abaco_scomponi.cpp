@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "AiutoAbacoSuoni.h"
+#include "Prove.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
@@ -289,5 +290,5 @@ class TestAbacoScomponi : public QObject {
     }
 };
 
-QTEST_MAIN(TestAbacoScomponi)
+PROVA_MAIN(TestAbacoScomponi)
 #include "test_abaco_scomponi.moc"

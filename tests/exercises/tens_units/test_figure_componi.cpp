@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ProvaFigure.h"
+#include "Prove.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
@@ -344,5 +345,5 @@ class TestFigureComponi : public QObject {
     }
 };
 
-QTEST_MAIN(TestFigureComponi)
+PROVA_MAIN(TestFigureComponi)
 #include "test_figure_componi.moc"

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ProvaFigure.h"
+#include "Prove.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
@@ -307,5 +308,5 @@ class TestFigureScomponi : public QObject {
     }
 };
 
-QTEST_MAIN(TestFigureScomponi)
+PROVA_MAIN(TestFigureScomponi)
 #include "test_figure_scomponi.moc"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "AiutoAbacoSuoni.h"
+#include "Prove.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
@@ -201,5 +202,5 @@ class TestSuoniComponi : public QObject {
     }
 };
 
-QTEST_MAIN(TestSuoniComponi)
+PROVA_MAIN(TestSuoniComponi)
 #include "test_suoni_componi.moc"

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "AiutoAbacoSuoni.h"
+#include "Prove.h"
 #include "Supporto.h"
 #include "app/Modulo1.h"
 #include "app/Registro.h"
@@ -356,5 +357,5 @@ class TestSuoniScomponi : public QObject {
     }
 };
 
-QTEST_MAIN(TestSuoniScomponi)
+PROVA_MAIN(TestSuoniScomponi)
 #include "test_suoni_scomponi.moc"
