@@ -95,7 +95,7 @@ BENCHMARK_CAPTURE(CambioSchermo, progressi_1_2, "FormBarre0", "FormBarre1")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CambioSchermo, esercizio, "FormMenuEsercizi5", "Form50")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CambioSchermo, ordina_finestra_propria, "FormMenuEsercizi4", "Form43")
+BENCHMARK_CAPTURE(CambioSchermo, ordina_bordo_dialogo, "FormMenuEsercizi4", "Form43")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CambioSchermo, figure, "FormMenuEsercizi1", "Form10")
     ->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -86,11 +87,6 @@ QWidget* NuovaFinestra(Qt::WindowFlags bordo, const QString& nome) {
     return f;
 }
 
-QPointer<QWidget>& Dialogo() {
-    static QPointer<QWidget> f;
-    return f;
-}
-
 }  // namespace
 
 QWidget* finestra() {
@@ -99,26 +95,33 @@ QWidget* finestra() {
     return f;
 }
 
-QWidget* finestraDialogo() {
-    QPointer<QWidget>& f = Dialogo();
-    if (!f)
-        f = NuovaFinestra(Qt::CustomizeWindowHint | Qt::WindowTitleHint,
-                          QStringLiteral("BrenvaltoDialogo"));
-    return f;
+void aggiornaBordo() {
+    QWidget* f = finestra();
+    const Schermo* s = corrente();
+    const bool dialogo = s && s->bordoDialogo();
+    f->setWindowTitle(dialogo ? s->windowTitle() : QStringLiteral("Brenvalto"));
+    const Qt::WindowFlags bordo =
+        Qt::Window | (dialogo ? Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              : Qt::WindowFlags(Qt::FramelessWindowHint));
+    if (f->windowFlags() == bordo) return;
+    // A second window would hold a second full-screen surface (8 MB at 1920x1080)
+    // and a new native window costs some 50 ms: the native window takes the new
+    // decoration as it is, and the widget only learns of it.
+    if (QWindow* w = f->windowHandle()) {
+        f->overrideWindowFlags(bordo);
+        w->setFlags(bordo);
+    } else {
+        f->setWindowFlags(bordo);
+    }
 }
 
 void scarica(Schermo* schermo) {
     if (!schermo || schermo->scaricato()) return;
     schermo->segnaScaricato();
     schermo->hide();
-    // The dialog window goes with the last screen it showed.
-    if (QWidget* d = Dialogo(); d && schermo->parentWidget() == d) {
-        bool altri = false;
-        for (Schermo* s : d->findChildren<Schermo*>(Qt::FindDirectChildrenOnly))
-            altri = altri || (s != schermo && !s->scaricato());
-        if (!altri) d->hide();
-    }
     caricati().removeAll(schermo);
+    // The screen left on top may have another border.
+    if (!g_terminato && !caricati().isEmpty()) aggiornaBordo();
     cestino().append(schermo);
     richiediPulizia();
 }

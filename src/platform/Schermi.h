@@ -28,9 +28,9 @@ Schermo* corrente();
 // The one window the screens take turns in; a new window for every screen would
 // cost a fresh native surface on each change.
 QWidget* finestra();
-// The same for the screens with a dialog border (a title and no close box): one
-// window of their own, kept between showings and hidden while none is shown.
-QWidget* finestraDialogo();
+// Gives the window the border of the screen on top: none, or a dialog border (a
+// title and no close box), changed in place.
+void aggiornaBordo();
 
 // Closes every screen and ends the program; no handler runs after it.
 void terminaProgramma();

@@ -38,14 +38,14 @@ void Schermo::avvia() {
 }
 
 void Schermo::mostraMassimizzato() {
-    QWidget* f = bordoDialogo_ ? schermi::finestraDialogo() : schermi::finestra();
+    QWidget* f = schermi::finestra();
     setParent(f);
     setGeometry(f->rect());
     ridisponi();
     show();
     raise();
-    if (bordoDialogo_) f->setWindowTitle(windowTitle());
     if (!f->isVisible()) f->showMaximized();
+    schermi::aggiornaBordo();
     f->raise();
     activateWindow();
     // As on opening any window, the first control that can take the focus gets it.

@@ -61,6 +61,7 @@ class Schermo : public QWidget {
 
     // Dialog border with a title but no close box, instead of none.
     void impostaBordoDialogo(bool dialogo) { bordoDialogo_ = dialogo; }
+    bool bordoDialogo() const { return bordoDialogo_; }
 
     void impostaSfondo(uint32_t bgr);
     uint32_t sfondo() const;

@@ -2,6 +2,7 @@
 // follows right minus wrong answers.
 
 #include <QApplication>
+#include <QWindow>
 #include <memory>
 
 #include "Prove.h"
@@ -303,10 +304,10 @@ class TestOrdina : public QObject {
         QCOMPARE(s->quantiNumeri(), 3);
     }
 
-    // The only screens with a window of their own: a dialog border without the close
-    // box and with an empty caption, the keyboard theirs, and back to the page after
-    // "&Esci".
-    void finestraPropria_data() {
+    // The only screens with a dialog border: a title without the close box and with
+    // an empty caption, the keyboard theirs, and back to the borderless page after
+    // "&Esci". The one window changes its border; it is not replaced.
+    void bordoDiDialogo_data() {
         QTest::addColumn<QString>("schermo");
         QTest::addColumn<QString>("pulsante");
         QTest::newRow("Form43") << "Form43"
@@ -314,7 +315,7 @@ class TestOrdina : public QObject {
         QTest::newRow("Form44") << "Form44"
                                 << "Command10";
     }
-    void finestraPropria() {
+    void bordoDiDialogo() {
         QFETCH(QString, schermo);
         QFETCH(QString, pulsante);
         Schermo* pagina = schermi::mostra("FormMenuEsercizi4");
@@ -324,15 +325,18 @@ class TestOrdina : public QObject {
         QPointer<SchedaOrdina> s = scheda();
         QVERIFY(s);
         QCOMPARE(s->objectName(), schermo);
-        // A window of its own, kept for the next showing.
         QWidget* finestra = s->window();
-        QVERIFY(finestra != schermi::finestra());
+        QCOMPARE(finestra, schermi::finestra());
         QVERIFY(s->isVisible());
-        const Qt::WindowFlags f = finestra->windowFlags();
-        QVERIFY(!(f & Qt::FramelessWindowHint));
-        QVERIFY(f & Qt::WindowTitleHint);
-        QVERIFY(!(f & Qt::WindowCloseButtonHint));
-        QVERIFY(!(f & Qt::WindowMinMaxButtonsHint));
+        // What the window system is told, and what the widget believes.
+        QVERIFY(finestra->windowHandle());
+        for (const Qt::WindowFlags f :
+             {finestra->windowFlags(), finestra->windowHandle()->flags()}) {
+            QVERIFY(!(f & Qt::FramelessWindowHint));
+            QVERIFY(f & Qt::WindowTitleHint);
+            QVERIFY(!(f & Qt::WindowCloseButtonHint));
+            QVERIFY(!(f & Qt::WindowMinMaxButtonsHint));
+        }
         QVERIFY(finestra->windowTitle().trimmed().isEmpty());
         QVERIFY(finestra->windowState() & Qt::WindowMaximized);
         QVERIFY(QTest::qWaitForWindowActive(finestra));
@@ -349,9 +353,12 @@ class TestOrdina : public QObject {
         QVERIFY(!s || s->scaricato());
         QCOMPARE(schermi::corrente()->objectName(), QString("FormMenuEsercizi4"));
         QVERIFY(schermi::corrente()->isVisible());
-        QCOMPARE(schermi::corrente()->window(), schermi::finestra());
-        QVERIFY(!finestra->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(schermi::corrente()->window()));
+        QCOMPARE(schermi::corrente()->window(), finestra);
+        QVERIFY(finestra->isVisible());
+        QVERIFY(finestra->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(finestra->windowHandle()->flags() & Qt::FramelessWindowHint);
+        QCOMPARE(finestra->windowTitle(), QString("Brenvalto"));
+        QVERIFY(QTest::qWaitForWindowActive(finestra));
     }
 
     // Sets are different numbers from 0 to 20, each as likely.
