@@ -1,6 +1,7 @@
 // Screenshots of the screens the appearance checks are about, taken from the X
 // server's own picture of the screen:
 //   xvfb-run -s "-screen 0 1024x768x24" build/bin/schermate /tmp/schermate-1024
+// Started beside a window manager, the pictures show its decoration too.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -65,5 +66,10 @@ int main(int argc, char** argv) {
     box->hide();
     schermi::corrente()->vaiA(QStringLiteral("Form71"));
     Salva(cartella, QStringLiteral("6-form71"));
+    // The dialog border comes and goes on the one window (a window manager draws it).
+    schermi::corrente()->vaiA(QStringLiteral("Form43"));
+    Salva(cartella, QStringLiteral("7-form43"));
+    schermi::corrente()->vaiA(QStringLiteral("FormMenuEsercizi4"));
+    Salva(cartella, QStringLiteral("8-catalogo5"));
     return 0;
 }
