@@ -50,9 +50,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // As the program sets itself up.
-    controlli::ImpostaSostituzioniCaratteri();
-    controlli::LimitaCacheImmagini();
+    controlli::PreparaAspetto();
     const QStringList argomenti = QCoreApplication::arguments();
     if (argomenti.contains(QStringLiteral("--bare"))) {
         QWidget w;

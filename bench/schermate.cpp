@@ -1,7 +1,8 @@
 // Screenshots of the screens the appearance checks are about, taken from the X
 // server's own picture of the screen:
 //   xvfb-run -s "-screen 0 1024x768x24" build/bin/schermate /tmp/schermate-1024
-// Started beside a window manager, the pictures show its decoration too.
+// Started beside a window manager, the pictures show its decoration too. Screen
+// names after the folder are shot as well, each as it opens: ... /tmp/s Form17 Form30
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -30,9 +31,7 @@ void Salva(const QString& cartella, const QString& nome) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    controlli::ImpostaSostituzioniCaratteri();
-    controlli::LimitaCacheImmagini();
+    controlli::PreparaAspetto();
     const QString cartella = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(cartella);
     RegistraSchermi();
@@ -71,5 +70,9 @@ int main(int argc, char** argv) {
     Salva(cartella, QStringLiteral("7-form43"));
     schermi::corrente()->vaiA(QStringLiteral("FormMenuEsercizi4"));
     Salva(cartella, QStringLiteral("8-catalogo5"));
+    for (int i = 2; i < argc; ++i) {
+        const QString nome = QString::fromLocal8Bit(argv[i]);
+        if (schermi::corrente()->vaiA(nome)) Salva(cartella, nome);
+    }
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QTranslator>
 #include <cstdio>
 
@@ -15,7 +14,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brenvalto"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    controlli::PreparaAspetto();
 
     QString disco = QStringLiteral("/media/floppy");
     const QStringList argomenti = QApplication::arguments();
@@ -32,8 +31,6 @@ int main(int argc, char* argv[]) {
     if (traduzione.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduzione);
-    controlli::ImpostaSostituzioniCaratteri();
-    controlli::LimitaCacheImmagini();
 
     piattaforma::MessaggiQt messaggi;
     piattaforma::SuoniQt suoni;

@@ -5,10 +5,11 @@
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "platform/Controlli.h"
 
 namespace {
 
@@ -52,10 +53,13 @@ int main(int argc, char** argv) {
     int n = argc - 1;
 
     std::unique_ptr<QCoreApplication> app;
-    if (voce->second.finestre)
+    if (voce->second.finestre) {
         app = std::make_unique<QApplication>(n, argomenti.data());
-    else
+        // The screens are tested with the style and fonts the program shows them in.
+        controlli::PreparaAspetto();
+    } else {
         app = std::make_unique<QCoreApplication>(n, argomenti.data());
+    }
     app->setAttribute(Qt::AA_Use96Dpi, true);
 
     QTest::setMainSourcePath(voce->second.file, QT_TESTCASE_BUILDDIR);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCache>
 #include <QCoreApplication>
 #include <QEvent>
@@ -228,14 +229,16 @@ QCursor CursorePersonale() {
     return QCursor(p, 2, 2);
 }
 
-void LimitaCacheImmagini() {
-    QPixmapCache::setCacheLimit(1024);  // kilobytes
-}
-
-void ImpostaSostituzioniCaratteri() {
+void PreparaAspetto() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The fonts the screens ask for, on fonts a Linux machine has.
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // Qt's pixmap cache keeps what the style drew for each control, under keys of that
+    // control's own palette: screens built afresh would fill it with pictures that are
+    // never drawn again. Keep it to what one screen reuses.
+    QPixmapCache::setCacheLimit(1024);  // kilobytes
 }
 
 }  // namespace controlli

@@ -43,12 +43,9 @@ double Contrasto(const QColor& a, const QColor& b);
 // The program's own mouse pointer, or the arrow when its picture is missing.
 QCursor CursorePersonale();
 
-// Qt's pixmap cache keeps what the style drew for each control, under keys of that
-// control's own palette: screens built afresh would fill it with pictures that are
-// never drawn again. Keep it to what one screen reuses.
-void LimitaCacheImmagini();
-
-// Maps the fonts the screens ask for onto fonts a Linux machine has.
-void ImpostaSostituzioniCaratteri();
+// The program's look, set once after the application is made: its style, its fonts
+// and the bound of Qt's pixmap cache. The measuring tools call it too, so they
+// measure what the program shows.
+void PreparaAspetto();
 
 }  // namespace controlli

@@ -75,23 +75,19 @@ class Adatta : public QObject {
     }
 };
 
-QWidget* NuovaFinestra(Qt::WindowFlags bordo, const QString& nome) {
-    auto* f = new QWidget(nullptr, Qt::Window | bordo);
-    f->setObjectName(nome);
+}  // namespace
+
+QWidget* finestra() {
+    static QPointer<QWidget> f;
+    if (f) return f;
+    f = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    f->setObjectName(QStringLiteral("Brenvalto"));
     f->setWindowTitle(QStringLiteral("Brenvalto"));
     f->setAttribute(Qt::WA_NoSystemBackground);
     // Without a window manager a maximised window stays small: give it the screen.
     if (QScreen* schermo = QGuiApplication::primaryScreen())
         f->setGeometry(schermo->availableGeometry());
     f->installEventFilter(new Adatta(f));
-    return f;
-}
-
-}  // namespace
-
-QWidget* finestra() {
-    static QPointer<QWidget> f;
-    if (!f) f = NuovaFinestra(Qt::FramelessWindowHint, QStringLiteral("Brenvalto"));
     return f;
 }
 
@@ -107,12 +103,8 @@ void aggiornaBordo() {
     // A second window would hold a second full-screen surface (8 MB at 1920x1080)
     // and a new native window costs some 50 ms: the native window takes the new
     // decoration as it is, and the widget only learns of it.
-    if (QWindow* w = f->windowHandle()) {
-        f->overrideWindowFlags(bordo);
-        w->setFlags(bordo);
-    } else {
-        f->setWindowFlags(bordo);
-    }
+    f->overrideWindowFlags(bordo);
+    if (QWindow* w = f->windowHandle()) w->setFlags(bordo);
 }
 
 void scarica(Schermo* schermo) {
