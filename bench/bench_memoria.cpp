@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "Finti.h"
+#include "Ambiente.h"
 #include "app/Registro.h"
 #include "platform/Controlli.h"
 #include "platform/Schermi.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Finti.h"
+#include "Ambiente.h"
 #include "app/Registro.h"
 #include "platform/Controlli.h"
 #include "platform/Schermi.h"

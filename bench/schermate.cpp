@@ -10,14 +10,15 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "Finti.h"
-#include "app/ModuloColoriSuoni.h"
+#include "Ambiente.h"
 #include "app/Registro.h"
 #include "frame/SchedaEsercizio.h"
+#include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
 #include "platform/Reali.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
+#include "shared/Presentazione.h"
 
 namespace {
 

@@ -1,15 +1,20 @@
-// The test program: brenvalto_prove NAME [QtTest arguments]. Without a name it lists
-// the tests it holds.
+// The test programs: brenvalto_prove NAME [QtTest arguments] for the screens, and
+// brenvalto_prove_regole for the rules, built without widgets. Without a name they
+// list the tests they hold.
 #include "Prove.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTest>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#ifdef PROVE_CON_FINESTRE
+#include <QApplication>
+
 #include "platform/Controlli.h"
+#endif
 
 namespace {
 
@@ -54,9 +59,14 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<QCoreApplication> app;
     if (voce->second.finestre) {
+#ifdef PROVE_CON_FINESTRE
         app = std::make_unique<QApplication>(n, argomenti.data());
         // The screens are tested with the style and fonts the program shows them in.
         controlli::PreparaAspetto();
+#else
+        std::fprintf(stderr, "%s needs windows, and this program has none\n", argv[1]);
+        return 2;
+#endif
     } else {
         app = std::make_unique<QCoreApplication>(n, argomenti.data());
     }

@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Modulo1.h"
-#include "app/ModuloColoriSuoni.h"
-#include "frame/NomiSchermi.h"
 #include "guided/ControlloDischetto.h"
 #include "platform/Controlli.h"
+#include "rules/StatoCondiviso.h"
+#include "shared/NomiSchermi.h"
+#include "shared/Presentazione.h"
 
 namespace {
 const QString kComic = QStringLiteral("Comic Sans MS");

@@ -1,8 +1,8 @@
 #include "app/Registro.h"
 
 #include "app/FormAvvio.h"
+#include "app/SchedeEsercizi.h"
 #include "catalogue/PaginaCatalogo.h"
-#include "frame/TabellaSchede.h"
 #include "guided/PaginaProgressi.h"
 #include "platform/Schermi.h"
 #include "platform/Servizi.h"

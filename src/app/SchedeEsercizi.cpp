@@ -1,3 +1,5 @@
+#include "app/SchedeEsercizi.h"
+
 #include <QtGlobal>
 #include <array>
 #include <set>
@@ -16,7 +18,6 @@
 #include "exercises/tens_units/SchedaFigure.h"
 #include "exercises/tens_units/SchedaSuoni.h"
 #include "frame/SchedaEsercizio.h"
-#include "frame/TabellaSchede.h"
 #include "platform/Schermi.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <array>
 #include <vector>
 
-#include "frame/NomiSchermi.h"
 #include "platform/Controlli.h"
 #include "platform/Figura.h"
 #include "platform/Schermi.h"
 #include "platform/Servizi.h"
+#include "shared/NomiSchermi.h"
 
 namespace {
 

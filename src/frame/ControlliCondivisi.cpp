@@ -7,7 +7,7 @@
 #include "platform/FiltroTasti.h"
 #include "platform/Schermo.h"
 #include "platform/Servizi.h"
-#include "platform/Termini.h"
+#include "rules/Termini.h"
 
 bool NumeroScrittoUguale(const QString& testo, long long atteso) {
     QString cifre;

@@ -5,11 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/FineEsercizio.h"
-#include "app/Modulo1.h"
-#include "app/ModuloColoriSuoni.h"
+#include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
 #include "platform/Servizi.h"
+#include "rules/StatoCondiviso.h"
+#include "shared/FineEsercizio.h"
+#include "shared/Presentazione.h"
 
 using termini::Vero;
 

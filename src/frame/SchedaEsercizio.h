@@ -2,7 +2,7 @@
 
 #include "frame/TabellaSchede.h"
 #include "platform/Schermo.h"
-#include "platform/Termini.h"
+#include "rules/Termini.h"
 
 class QAction;
 class QLabel;

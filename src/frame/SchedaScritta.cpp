@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/NumeroInLettere.h"
 #include "frame/ControlliCondivisi.h"
 #include "platform/FiltroTasti.h"
-#include "platform/Termini.h"
+#include "rules/NumeroInLettere.h"
+#include "rules/Termini.h"
 
 bool RispostaGiusta(const QString& testo, RegolaScritta::Confronto confronto, long long atteso) {
     using C = RegolaScritta::Confronto;

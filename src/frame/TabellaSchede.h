@@ -2,9 +2,8 @@
 
 #include <QString>
 #include <cstdint>
-#include <span>
 
-#include "frame/NomiSchermi.h"
+#include "shared/NomiSchermi.h"
 
 class SchedaEsercizio;
 struct InfoScheda;
@@ -44,11 +43,3 @@ struct InfoScheda {
     QString catalogo() const { return nomi::Catalogo(pagina); }
     QString progressi() const { return nomi::Progressi(pagina); }
 };
-
-std::span<const InfoScheda> TabellaSchede();
-// The row of a screen name; none for a name that is not an exercise.
-const InfoScheda* InfoDi(const QString& nome);
-
-// Makes every built exercise screen known by its name. A row that names a page or an
-// index twice, or a name already taken, stops the program at start-up.
-void RegistraEsercizi();

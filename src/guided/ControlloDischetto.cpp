@@ -1,10 +1,11 @@
 #include "guided/ControlloDischetto.h"
 
-#include "app/Modulo1.h"
-#include "frame/NomiSchermi.h"
-#include "guided/DiscoAlunno.h"
+#include "platform/CicliAnnidati.h"
 #include "platform/Schermo.h"
 #include "platform/Servizi.h"
+#include "rules/DiscoAlunno.h"
+#include "rules/StatoCondiviso.h"
+#include "shared/NomiSchermi.h"
 
 using piattaforma::Icona;
 using piattaforma::Messaggio;

@@ -7,14 +7,15 @@
 #include <array>
 #include <vector>
 
-#include "app/Modulo1.h"
 #include "frame/SchedaEsercizio.h"
-#include "guided/CalcoloBarre.h"
-#include "guided/DiscoAlunno.h"
+#include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
 #include "platform/Figura.h"
 #include "platform/Schermi.h"
 #include "platform/Servizi.h"
+#include "rules/CalcoloBarre.h"
+#include "rules/DiscoAlunno.h"
+#include "rules/StatoCondiviso.h"
 
 using termini::Falso;
 using termini::Vero;

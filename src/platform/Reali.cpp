@@ -26,6 +26,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/CicliAnnidati.h"
+
 namespace piattaforma {
 
 int PixelMessaggio(const QSize& schermo) {

@@ -12,6 +12,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/CicliAnnidati.h"
 #include "platform/Schermo.h"
 #include "platform/Servizi.h"
 

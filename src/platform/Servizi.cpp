@@ -1,48 +1,16 @@
 #include "platform/Servizi.h"
 
-#include <QCoreApplication>
 #include <cmath>
 
-#include "platform/Schermi.h"
-
 namespace piattaforma {
-
-namespace {
-int g_profondita = 0;
-}
 
 Servizi& servizi() {
     static Servizi s;
     return s;
 }
 
-Annidamento::Annidamento() {
-    ++g_profondita;
-}
-Annidamento::~Annidamento() {
-    if (--g_profondita == 0) schermi::richiediPulizia();
-}
-int profonditaAnnidata() {
-    return g_profondita;
-}
-
-bool Messaggio(const QString& testo, Icona icona, Pulsanti pulsanti) {
-    Annidamento a;
-    return servizi().messaggi->mostra(testo, icona, pulsanti);
-}
-
 void Suona(const QString& percorso) {
     servizi().suoni->suona(percorso);
-}
-
-void SuonaFinoAllaFine(const QString& percorso) {
-    Annidamento a;
-    servizi().suoni->suonaFinoAllaFine(percorso);
-}
-
-void LasciaScorrereEventi() {
-    Annidamento a;
-    QCoreApplication::processEvents();
 }
 
 double Orologio() {

@@ -52,16 +52,7 @@ struct Servizi {
 
 Servizi& servizi();
 
-// Message box, through the service; counts as a nested event loop.
-bool Messaggio(const QString& testo, Icona icona = Icona::Nessuna,
-               Pulsanti pulsanti = Pulsanti::Ok);
-
 void Suona(const QString& percorso);
-void SuonaFinoAllaFine(const QString& percorso);
-
-// Lets the user events that are waiting run now, from inside a handler; they may
-// unload the screen whose handler called it.
-void LasciaScorrereEventi();
 
 double Orologio();
 QString DataOdierna();
@@ -74,16 +65,5 @@ void Randomize();  // seeds the generator from the clock
 QString PercorsoProgramma(const QString& relativo);
 // Pupil-disk path: "a:\eseguito05.zev" style names, relative to the disk folder.
 QString PercorsoDisco(const QString& relativo);
-
-// Nested event loops (modal boxes, waiting sounds, letting events run) are counted,
-// so unloaded screens are deleted only once no handler can still be on the stack.
-int profonditaAnnidata();
-class Annidamento {
-  public:
-    Annidamento();
-    ~Annidamento();
-    Annidamento(const Annidamento&) = delete;
-    Annidamento& operator=(const Annidamento&) = delete;
-};
 
 }  // namespace piattaforma

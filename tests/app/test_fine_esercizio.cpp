@@ -2,10 +2,10 @@
 #include <QTest>
 #include <memory>
 
-#include "Finti.h"
+#include "Ambiente.h"
 #include "Prove.h"
-#include "app/FineEsercizio.h"
-#include "app/Modulo1.h"
+#include "rules/StatoCondiviso.h"
+#include "shared/FineEsercizio.h"
 
 using finti::Ambiente;
 

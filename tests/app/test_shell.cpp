@@ -3,14 +3,14 @@
 #include <QTest>
 #include <memory>
 
-#include "Finti.h"
+#include "Ambiente.h"
 #include "Prove.h"
 #include "app/FormAvvio.h"
-#include "app/Modulo1.h"
-#include "app/ModuloColoriSuoni.h"
 #include "app/Registro.h"
 #include "platform/Controlli.h"
 #include "platform/Schermi.h"
+#include "rules/StatoCondiviso.h"
+#include "shared/Presentazione.h"
 
 using finti::Ambiente;
 

@@ -3,13 +3,13 @@
 #include <QTest>
 #include <memory>
 
-#include "Finti.h"
+#include "Ambiente.h"
 #include "Prove.h"
-#include "app/Modulo1.h"
 #include "app/Registro.h"
 #include "platform/Controlli.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
+#include "rules/StatoCondiviso.h"
 
 using finti::Ambiente;
 

@@ -6,13 +6,13 @@
 #include <QTest>
 #include <memory>
 
-#include "Finti.h"
+#include "Ambiente.h"
 #include "Prove.h"
-#include "app/Modulo1.h"
 #include "app/Registro.h"
 #include "frame/ControlliCondivisi.h"
 #include "frame/SchedaEsercizio.h"
 #include "platform/Schermi.h"
+#include "rules/StatoCondiviso.h"
 
 using finti::Ambiente;
 

@@ -6,12 +6,12 @@
 #include <QTest>
 #include <memory>
 
-#include "Finti.h"
+#include "Ambiente.h"
 #include "Prove.h"
-#include "app/Modulo1.h"
-#include "app/ModuloColoriSuoni.h"
 #include "frame/SchedaScritta.h"
 #include "platform/Schermi.h"
+#include "rules/StatoCondiviso.h"
+#include "shared/Presentazione.h"
 
 using finti::Ambiente;
 using C = RegolaScritta::Confronto;

@@ -4,13 +4,13 @@
 #include <memory>
 #include <random>
 
-#include "Finti.h"
+#include "Ambiente.h"
 #include "Prove.h"
 #include "app/FormAvvio.h"
 #include "app/Registro.h"
-#include "guided/DiscoAlunno.h"
 #include "guided/PaginaProgressi.h"
 #include "platform/Schermi.h"
+#include "rules/DiscoAlunno.h"
 
 namespace {
 

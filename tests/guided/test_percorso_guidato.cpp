@@ -5,14 +5,14 @@
 #include <memory>
 #include <optional>
 
-#include "Finti.h"
+#include "Ambiente.h"
 #include "Prove.h"
 #include "app/FormAvvio.h"
-#include "app/Modulo1.h"
 #include "app/Registro.h"
 #include "guided/PaginaProgressi.h"
 #include "platform/Controlli.h"
 #include "platform/Schermi.h"
+#include "rules/StatoCondiviso.h"
 
 using finti::Ambiente;
 using piattaforma::Icona;

@@ -6,15 +6,16 @@
 #include <QTest>
 #include <memory>
 
-#include "Finti.h"
+#include "Ambiente.h"
 #include "Prove.h"
-#include "app/Modulo1.h"
-#include "app/ModuloColoriSuoni.h"
 #include "app/Registro.h"
+#include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
 #include "platform/Reali.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
+#include "rules/StatoCondiviso.h"
+#include "shared/Presentazione.h"
 
 using finti::Ambiente;
 

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <memory>
 
-#include "Finti.h"
+#include "Ambiente.h"
 #include "Prove.h"
 #include "frame/ControlliCondivisi.h"
 #include "platform/Controlli.h"

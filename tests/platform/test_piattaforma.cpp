@@ -8,13 +8,14 @@
 #include <limits>
 #include <memory>
 
-#include "Finti.h"
+#include "Ambiente.h"
 #include "Prove.h"
+#include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
 #include "platform/Reali.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
-#include "platform/Termini.h"
+#include "rules/Termini.h"
 
 using finti::Ambiente;
 

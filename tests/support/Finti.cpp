@@ -6,9 +6,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "app/Modulo1.h"
-#include "platform/Schermi.h"
-#include "platform/Schermo.h"
+#include "rules/StatoCondiviso.h"
 
 namespace finti {
 
@@ -51,13 +49,7 @@ void PreparaAlunno(const QString& nome) {
     if (f.open(QIODevice::WriteOnly)) f.write("Tarsolvi\r\n" + nome.toUtf8() + "\r\n");
 }
 
-QStringList NomiAperti() {
-    QStringList l;
-    for (Schermo* s : schermi::aperti()) l << s->objectName();
-    return l;
-}
-
-Ambiente::Ambiente() {
+AmbienteServizi::AmbienteServizi() {
     AzzeraStato();
     auto& s = piattaforma::servizi();
     s.messaggi = &messaggi;
@@ -69,11 +61,9 @@ Ambiente::Ambiente() {
         media.isEmpty() ? QCoreApplication::applicationDirPath() : QString::fromLocal8Bit(media);
     s.cartellaDisco = disco.path();
     s.termina = [this] { terminato = true; };
-    schermi::azzera();
 }
 
-Ambiente::~Ambiente() {
-    schermi::azzera();
+AmbienteServizi::~AmbienteServizi() {
     auto& s = piattaforma::servizi();
     s.messaggi = nullptr;
     s.suoni = nullptr;
@@ -82,14 +72,14 @@ Ambiente::~Ambiente() {
     s.termina = nullptr;
 }
 
-void Ambiente::scriviSulDisco(const QString& relativo, const QByteArray& contenuto) {
+void AmbienteServizi::scriviSulDisco(const QString& relativo, const QByteArray& contenuto) {
     const QString percorso = disco.path() + QLatin1Char('/') + relativo;
     QDir().mkpath(QFileInfo(percorso).path());
     QFile f(percorso);
     if (f.open(QIODevice::WriteOnly)) f.write(contenuto);
 }
 
-QByteArray Ambiente::leggiDalDisco(const QString& relativo) const {
+QByteArray AmbienteServizi::leggiDalDisco(const QString& relativo) const {
     QFile f(disco.path() + QLatin1Char('/') + relativo);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

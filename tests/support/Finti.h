@@ -59,15 +59,13 @@ class CasoFinto : public piattaforma::Caso {
 // Puts a pupil file on the disk, as every disk the guided path runs from has.
 void PreparaAlunno(const QString& nome = QStringLiteral("Anna"));
 
-// The names of the screens shown and not unloaded, oldest first.
-QStringList NomiAperti();
-
-// Installs the fakes, a temporary pupil disk and the shared state as at start;
-// closes every screen on destruction.
-class Ambiente {
+// Installs the fakes, a temporary pupil disk and the shared state as at start.
+class AmbienteServizi {
   public:
-    Ambiente();
-    ~Ambiente();
+    AmbienteServizi();
+    ~AmbienteServizi();
+    AmbienteServizi(const AmbienteServizi&) = delete;
+    AmbienteServizi& operator=(const AmbienteServizi&) = delete;
     MessaggiFinti messaggi;
     SuoniFinti suoni;
     OrologioFinto orologio;

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/Modulo1.h"
-#include "exercises/add_sub/RegoleAddSub.h"
+#include "rules/RegoleAddSub.h"
+#include "rules/StatoCondiviso.h"
 
 using addsub::Disposizioni;
 using addsub::Livelli;

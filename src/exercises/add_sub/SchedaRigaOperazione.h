@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exercises/add_sub/RegoleAddSub.h"
 #include "frame/ControlliCondivisi.h"
 #include "frame/SchedaScritta.h"
+#include "rules/RegoleAddSub.h"
 
 class QLineEdit;
 

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/Modulo1.h"
-#include "exercises/add_sub/RegoleAddSub.h"
 #include "frame/ControlliCondivisi.h"
 #include "platform/Controlli.h"
+#include "rules/RegoleAddSub.h"
+#include "rules/StatoCondiviso.h"
 
 using addsub::Livelli;
 using addsub::Valori;

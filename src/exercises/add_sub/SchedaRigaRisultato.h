@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercises/add_sub/RegoleAddSub.h"
 #include "frame/SchedaScritta.h"
+#include "rules/RegoleAddSub.h"
 
 class QLabel;
 class QLineEdit;

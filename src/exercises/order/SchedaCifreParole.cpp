@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Modulo1.h"
-#include "app/ModuloColoriSuoni.h"
-#include "app/NumeroInLettere.h"
-#include "exercises/order/RegoleConfrontoOrdine.h"
 #include "platform/FiltroTasti.h"
 #include "platform/Servizi.h"
-#include "platform/Termini.h"
+#include "rules/NumeroInLettere.h"
+#include "rules/RegoleConfrontoOrdine.h"
+#include "rules/StatoCondiviso.h"
+#include "rules/Termini.h"
+#include "shared/Presentazione.h"
 
 struct GeometriaCifreParole {
     bool inLettere;  // the answer is typed in words

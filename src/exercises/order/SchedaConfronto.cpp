@@ -4,13 +4,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/Modulo1.h"
-#include "app/NumeroInLettere.h"
 #include "exercises/order/ControlliOrdine.h"
-#include "exercises/order/RegoleConfrontoOrdine.h"
 #include "platform/Controlli.h"
 #include "platform/Servizi.h"
-#include "platform/Termini.h"
+#include "rules/NumeroInLettere.h"
+#include "rules/RegoleConfrontoOrdine.h"
+#include "rules/StatoCondiviso.h"
+#include "rules/Termini.h"
 
 struct GeometriaConfronto {
     QRectF numero0;

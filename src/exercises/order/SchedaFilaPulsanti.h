@@ -4,7 +4,7 @@
 #include <QRectF>
 #include <cstdint>
 
-#include "exercises/order/SerieNumeriScheda.h"
+#include "exercises/order/SchedaSerie.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Modulo1.h"
 #include "exercises/order/ControlliOrdine.h"
-#include "exercises/order/RegoleConfrontoOrdine.h"
 #include "platform/Controlli.h"
-#include "platform/Termini.h"
+#include "rules/RegoleConfrontoOrdine.h"
+#include "rules/StatoCondiviso.h"
+#include "rules/Termini.h"
 
 namespace {
 

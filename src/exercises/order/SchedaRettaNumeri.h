@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "exercises/order/SerieNumeriScheda.h"
+#include "exercises/order/SchedaSerie.h"
 
 class Figura;
 class QLabel;

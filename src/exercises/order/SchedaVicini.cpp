@@ -5,11 +5,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/Modulo1.h"
 #include "exercises/order/ControlliOrdine.h"
 #include "frame/ControlliCondivisi.h"
 #include "platform/Controlli.h"
-#include "platform/Termini.h"
+#include "rules/StatoCondiviso.h"
+#include "rules/Termini.h"
 
 struct GeometriaVicini {
     double sinistraLabel3;  // negative: the screen has no Label3

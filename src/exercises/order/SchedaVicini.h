@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercises/order/RegoleConfrontoOrdine.h"
 #include "frame/SchedaScritta.h"
+#include "rules/RegoleConfrontoOrdine.h"
 
 class QLabel;
 class QLineEdit;

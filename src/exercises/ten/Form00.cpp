@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Modulo1.h"
 #include "frame/ControlliCondivisi.h"
 #include "platform/Controlli.h"
 #include "platform/Figura.h"
 #include "platform/Servizi.h"
+#include "rules/StatoCondiviso.h"
 
 namespace {
 

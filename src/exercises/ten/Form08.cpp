@@ -5,7 +5,7 @@
 
 #include "platform/Controlli.h"
 #include "platform/Servizi.h"
-#include "platform/Termini.h"
+#include "rules/Termini.h"
 
 namespace {
 const QString kArial = QStringLiteral("Arial");

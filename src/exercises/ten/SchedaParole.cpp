@@ -6,9 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "exercises/ten/RegoleDieci.h"
 #include "frame/ControlliCondivisi.h"
 #include "platform/Controlli.h"
+#include "rules/RegoleDieci.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/Modulo1.h"
-#include "exercises/ten/RegoleDieci.h"
 #include "frame/ControlliCondivisi.h"
 #include "platform/Controlli.h"
 #include "platform/Figura.h"
-#include "platform/Termini.h"
 #include "platform/Trascina.h"
+#include "rules/RegoleDieci.h"
+#include "rules/StatoCondiviso.h"
+#include "rules/Termini.h"
 
 using dieci::kVuota;
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QRadialGradient>
 
-#include "app/Modulo1.h"
 #include "platform/Controlli.h"
 #include "platform/Schermo.h"
+#include "rules/StatoCondiviso.h"
 
 using abacosuoni::kPalline;
 

@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <array>
 
-#include "exercises/tens_units/RegoleAbacoSuoni.h"
 #include "exercises/tens_units/SchedaAbacoSuoni.h"
 #include "frame/SchedaScritta.h"
+#include "rules/RegoleAbacoSuoni.h"
 
 class QLineEdit;
 class Schermo;

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Modulo1.h"
-#include "exercises/tens_units/RegoleAbacoSuoni.h"
 #include "platform/Controlli.h"
 #include "platform/FiltroTasti.h"
+#include "rules/RegoleAbacoSuoni.h"
+#include "rules/StatoCondiviso.h"
 
 namespace {
 const QString kArial = QStringLiteral("Arial");

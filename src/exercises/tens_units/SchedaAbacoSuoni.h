@@ -4,7 +4,7 @@
 #include <QRectF>
 
 #include "frame/SchedaEsercizio.h"
-#include "platform/Termini.h"
+#include "rules/Termini.h"
 
 class QLabel;
 class QPushButton;

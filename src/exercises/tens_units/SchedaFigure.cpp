@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Modulo1.h"
-#include "app/NumeroInLettere.h"
 #include "frame/ControlliCondivisi.h"
 #include "platform/Controlli.h"
 #include "platform/Figura.h"
 #include "platform/Servizi.h"
-#include "platform/Termini.h"
+#include "rules/NumeroInLettere.h"
+#include "rules/StatoCondiviso.h"
+#include "rules/Termini.h"
 
 using figure::Tipo;
 

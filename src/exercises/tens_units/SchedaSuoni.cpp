@@ -4,11 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Modulo1.h"
-#include "app/ModuloColoriSuoni.h"
-#include "exercises/tens_units/RegoleAbacoSuoni.h"
+#include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
 #include "platform/Servizi.h"
+#include "rules/RegoleAbacoSuoni.h"
+#include "rules/StatoCondiviso.h"
+#include "shared/Presentazione.h"
 
 namespace {
 

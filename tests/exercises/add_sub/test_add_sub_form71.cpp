@@ -5,11 +5,11 @@
 
 #include "Prove.h"
 #include "Supporto.h"
-#include "app/Modulo1.h"
+#include "app/SchedeEsercizi.h"
 #include "exercises/add_sub/Form71.h"
-#include "frame/TabellaSchede.h"
 #include "platform/Controlli.h"
-#include "platform/Termini.h"
+#include "rules/StatoCondiviso.h"
+#include "rules/Termini.h"
 
 using namespace supporto;
 

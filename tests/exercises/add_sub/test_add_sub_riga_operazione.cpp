@@ -7,9 +7,9 @@
 
 #include "Prove.h"
 #include "Supporto.h"
-#include "app/Modulo1.h"
+#include "app/SchedeEsercizi.h"
 #include "exercises/add_sub/SchedaRigaOperazione.h"
-#include "frame/TabellaSchede.h"
+#include "rules/StatoCondiviso.h"
 
 using namespace supporto;
 

@@ -5,9 +5,9 @@
 
 #include "Prove.h"
 #include "Supporto.h"
-#include "app/Modulo1.h"
+#include "app/SchedeEsercizi.h"
 #include "exercises/add_sub/SchedaRigaRisultato.h"
-#include "frame/TabellaSchede.h"
+#include "rules/StatoCondiviso.h"
 
 using namespace supporto;
 

@@ -2,10 +2,10 @@
 
 // What the tests of the series screens share.
 
-#include "Finti.h"
-#include "app/Modulo1.h"
-#include "exercises/order/SerieNumeriScheda.h"
+#include "Ambiente.h"
+#include "exercises/order/SchedaSerie.h"
 #include "platform/Schermi.h"
+#include "rules/StatoCondiviso.h"
 
 namespace serieprove {
 

@@ -3,9 +3,10 @@
 // Shared by the tests of the number-order screens.
 
 #include "Supporto.h"
-#include "app/Modulo1.h"
+#include "app/SchedeEsercizi.h"
 #include "frame/SchedaEsercizio.h"
-#include "platform/Termini.h"
+#include "rules/StatoCondiviso.h"
+#include "rules/Termini.h"
 
 namespace supporto {
 

@@ -6,9 +6,9 @@
 
 #include "Prove.h"
 #include "SupportoOrdine.h"
-#include "app/NumeroInLettere.h"
+#include "app/SchedeEsercizi.h"
 #include "exercises/order/SchedaCifreParole.h"
-#include "frame/TabellaSchede.h"
+#include "rules/NumeroInLettere.h"
 
 using namespace supporto;
 

@@ -6,8 +6,8 @@
 
 #include "Prove.h"
 #include "SupportoOrdine.h"
+#include "app/SchedeEsercizi.h"
 #include "exercises/order/SchedaConfronto.h"
-#include "frame/TabellaSchede.h"
 #include "platform/Controlli.h"
 
 using namespace supporto;

@@ -8,10 +8,10 @@
 #include "Prove.h"
 #include "SupportoOrdine.h"
 #include "app/Registro.h"
-#include "exercises/order/RegoleConfrontoOrdine.h"
 #include "exercises/order/SchedaOrdina.h"
 #include "frame/TabellaSchede.h"
 #include "platform/Controlli.h"
+#include "rules/RegoleConfrontoOrdine.h"
 
 using namespace supporto;
 

@@ -7,10 +7,10 @@
 #include "Prove.h"
 #include "SerieProve.h"
 #include "Supporto.h"
-#include "app/Modulo1.h"
 #include "app/Registro.h"
 #include "exercises/order/SchedaFilaPulsanti.h"
 #include "platform/Controlli.h"
+#include "rules/StatoCondiviso.h"
 
 using namespace supporto;
 using namespace serieprove;

@@ -8,12 +8,12 @@
 #include "Prove.h"
 #include "SerieProve.h"
 #include "Supporto.h"
-#include "app/Modulo1.h"
 #include "app/Registro.h"
 #include "exercises/order/SchedaRettaNumeri.h"
 #include "platform/Controlli.h"
 #include "platform/Figura.h"
 #include "platform/Servizi.h"
+#include "rules/StatoCondiviso.h"
 
 using namespace supporto;
 using namespace serieprove;

@@ -6,7 +6,7 @@
 
 #include "Prove.h"
 #include "SupportoOrdine.h"
-#include "frame/TabellaSchede.h"
+#include "app/SchedeEsercizi.h"
 #include "platform/Controlli.h"
 
 using namespace supporto;

@@ -6,12 +6,12 @@
 
 #include "Prove.h"
 #include "Supporto.h"
-#include "app/Modulo1.h"
 #include "app/Registro.h"
 #include "exercises/ten/Form00.h"
 #include "frame/ControlliCondivisi.h"
 #include "platform/Figura.h"
-#include "platform/Termini.h"
+#include "rules/StatoCondiviso.h"
+#include "rules/Termini.h"
 
 using namespace supporto;
 

@@ -5,11 +5,11 @@
 
 #include "Prove.h"
 #include "Supporto.h"
-#include "app/Modulo1.h"
 #include "app/Registro.h"
 #include "exercises/ten/DieciScritti.h"
 #include "exercises/ten/Form08.h"
-#include "platform/Termini.h"
+#include "rules/StatoCondiviso.h"
+#include "rules/Termini.h"
 
 using namespace supporto;
 

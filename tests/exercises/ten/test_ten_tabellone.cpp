@@ -7,14 +7,14 @@
 
 #include "Prove.h"
 #include "Supporto.h"
-#include "app/Modulo1.h"
 #include "app/Registro.h"
 #include "exercises/ten/SchedaTabellone.h"
 #include "frame/ControlliCondivisi.h"
 #include "platform/Controlli.h"
 #include "platform/Figura.h"
-#include "platform/Termini.h"
 #include "platform/Trascina.h"
+#include "rules/StatoCondiviso.h"
+#include "rules/Termini.h"
 
 using namespace supporto;
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 
 #include "Supporto.h"
-#include "app/Modulo1.h"
 #include "frame/SchedaEsercizio.h"
+#include "rules/StatoCondiviso.h"
 
 namespace prova_figure {
 

@@ -6,10 +6,10 @@
 #include "AiutoAbacoSuoni.h"
 #include "Prove.h"
 #include "Supporto.h"
-#include "app/Modulo1.h"
-#include "app/NumeroInLettere.h"
 #include "app/Registro.h"
 #include "exercises/tens_units/SchedaAbaco.h"
+#include "rules/NumeroInLettere.h"
+#include "rules/StatoCondiviso.h"
 
 using namespace supporto;
 using namespace abacosuoni_test;

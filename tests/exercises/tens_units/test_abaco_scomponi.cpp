@@ -7,10 +7,10 @@
 #include "AiutoAbacoSuoni.h"
 #include "Prove.h"
 #include "Supporto.h"
-#include "app/Modulo1.h"
 #include "app/Registro.h"
 #include "exercises/tens_units/SchedaAbaco.h"
 #include "platform/Controlli.h"
+#include "rules/StatoCondiviso.h"
 
 using namespace supporto;
 using namespace abacosuoni_test;

@@ -8,10 +8,10 @@
 #include "ProvaFigure.h"
 #include "Prove.h"
 #include "Supporto.h"
-#include "app/Modulo1.h"
 #include "app/Registro.h"
 #include "exercises/tens_units/SchedaFigure.h"
 #include "platform/Controlli.h"
+#include "rules/StatoCondiviso.h"
 
 using namespace supporto;
 using namespace prova_figure;

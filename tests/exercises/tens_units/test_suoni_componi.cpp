@@ -7,9 +7,9 @@
 #include "AiutoAbacoSuoni.h"
 #include "Prove.h"
 #include "Supporto.h"
-#include "app/Modulo1.h"
 #include "app/Registro.h"
 #include "exercises/tens_units/SchedaSuoni.h"
+#include "rules/StatoCondiviso.h"
 
 using namespace supporto;
 using namespace abacosuoni_test;

@@ -1,0 +1,38 @@
+#include "platform/CicliAnnidati.h"
+
+#include <QCoreApplication>
+
+#include "platform/Schermi.h"
+
+namespace piattaforma {
+
+namespace {
+int g_profondita = 0;
+}
+
+Annidamento::Annidamento() {
+    ++g_profondita;
+}
+Annidamento::~Annidamento() {
+    if (--g_profondita == 0) schermi::richiediPulizia();
+}
+int profonditaAnnidata() {
+    return g_profondita;
+}
+
+bool Messaggio(const QString& testo, Icona icona, Pulsanti pulsanti) {
+    Annidamento a;
+    return servizi().messaggi->mostra(testo, icona, pulsanti);
+}
+
+void SuonaFinoAllaFine(const QString& percorso) {
+    Annidamento a;
+    servizi().suoni->suonaFinoAllaFine(percorso);
+}
+
+void LasciaScorrereEventi() {
+    Annidamento a;
+    QCoreApplication::processEvents();
+}
+
+}  // namespace piattaforma

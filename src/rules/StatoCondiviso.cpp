@@ -1,0 +1,10 @@
+#include "rules/StatoCondiviso.h"
+
+StatoCondiviso& Stato() {
+    static StatoCondiviso s;
+    return s;
+}
+
+void AzzeraStato() {
+    Stato() = StatoCondiviso{};
+}
