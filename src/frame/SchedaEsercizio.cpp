@@ -10,13 +10,10 @@
 #include "platform/Servizi.h"
 #include "rules/StatoCondiviso.h"
 #include "shared/FineEsercizio.h"
+#include "shared/Palette.h"
 #include "shared/Presentazione.h"
 
 using termini::Vero;
-
-namespace {
-const QString kArial = QStringLiteral("Arial");
-}
 
 SchedaEsercizio::SchedaEsercizio(const InfoScheda& info, int larghezzaTela, int altezzaTela)
     : Schermo(info.nome(), larghezzaTela, altezzaTela), info_(info) {
@@ -46,7 +43,7 @@ SchedaEsercizio::SchedaEsercizio(const InfoScheda& info, int larghezzaTela, int 
     BottoneAvanti = pulsante(QStringLiteral("BottoneAvanti"), QString::fromUtf8(info_.avanti),
                              {5040, 3240, 1905, 1095}, kArial, 14.25,
                              QStringLiteral("immagini/interfaccia/avanti.png"));
-    controlli::ImpostaSfondo(BottoneAvanti, 0xE0E0E0);
+    controlli::ImpostaSfondo(BottoneAvanti, kGrigio);
     BottoneAvanti->setEnabled(false);
     connect(BottoneAvanti, &QPushButton::clicked, this, [this] { BottoneAvanti_Click(); });
 

@@ -7,6 +7,7 @@
 
 #include "rules/RegoleAddSub.h"
 #include "rules/StatoCondiviso.h"
+#include "shared/Palette.h"
 
 using addsub::Disposizioni;
 using addsub::Livelli;
@@ -92,8 +93,6 @@ constexpr Disposizioni kSottrazioneMista{3, {{{0, false}, {1, false}, {2, false}
 constexpr Livelli Solo(Valori v) {
     return {1, {v}};
 }
-
-const QString kArial = QStringLiteral("Arial");
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/Controlli.h"
 #include "rules/RegoleAddSub.h"
 #include "rules/StatoCondiviso.h"
+#include "shared/Palette.h"
 
 using addsub::Livelli;
 using addsub::Valori;
@@ -21,8 +22,6 @@ constexpr GeometriaRisultato kSomme{
 // The differences: the box covers the end of the underscores.
 constexpr GeometriaRisultato kDifferenze{
     36, {240, 840, 4740, 1140}, {4080, 840, 1935, 960}, {4095, 2160, 1905, 1095}, 6600, 5100};
-
-const QString kArial = QStringLiteral("Arial");
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "rules/RegoleConfrontoOrdine.h"
 #include "rules/StatoCondiviso.h"
 #include "rules/Termini.h"
+#include "shared/Palette.h"
 #include "shared/Presentazione.h"
 
 struct GeometriaCifreParole {
@@ -21,8 +22,6 @@ struct GeometriaCifreParole {
 };
 
 namespace {
-
-const QString kArial = QStringLiteral("Arial");
 
 const GeometriaCifreParole kDaParole{
     false, {360, 960, 4380, 1035}, 26.25, {5280, 960, 2535, 960}, {5595, 2400, 1905, 1095}};
@@ -42,7 +41,7 @@ SchedaCifreParole::SchedaCifreParole(const InfoScheda& info, const GeometriaCifr
     : SchedaScritta(info, 9600, 6600, Regola(g)), geometria_(g) {
     if (g.inLettere)
         Label3 = etichetta(QStringLiteral("Label3"), QStringLiteral("Scrivi il numero in lettere"),
-                           {240, 240, 3600, 525}, QStringLiteral("MS Sans Serif"), 12);
+                           {240, 240, 3600, 525}, kSansSerif, 12);
     EtichettaNumero = etichetta(QStringLiteral("EtichettaNumero"), QStringLiteral("Label3"),
                                 g.numero, kArial, g.puntiNumero);
     Text1 = creaCasellaScritta(QStringLiteral("Text1"), g.casella, kArial, 36);

@@ -11,6 +11,7 @@
 #include "rules/RegoleConfrontoOrdine.h"
 #include "rules/StatoCondiviso.h"
 #include "rules/Termini.h"
+#include "shared/Palette.h"
 
 struct GeometriaConfronto {
     QRectF numero0;
@@ -21,8 +22,6 @@ struct GeometriaConfronto {
 };
 
 namespace {
-
-const QString kArial = QStringLiteral("Arial");
 
 const GeometriaConfronto kCifre{
     {1560, 480, 2055, 1095}, {5400, 480, 2175, 1095}, 36, {3720, 240, 1455, 1695}, 72};

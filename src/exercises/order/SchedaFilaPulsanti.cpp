@@ -8,13 +8,9 @@
 
 #include "frame/ControlliCondivisi.h"
 #include "platform/Controlli.h"
+#include "shared/Palette.h"
 
 namespace {
-
-const QString kArial = QStringLiteral("Arial");
-constexpr uint32_t kGrigio = 0xE0E0E0;
-constexpr uint32_t kRosso = 0x0000FF;
-constexpr uint32_t kBianco = 0xFFFFFF;
 
 constexpr GeometriaFila kVenti{0, 480, 1920, {495, 720}, 18, {3960, 360, 1815, 855}};
 constexpr GeometriaFila kUndici{120, 840, 2160, {835, 855}, 24, {4320, 360, 1455, 855}};
@@ -28,8 +24,7 @@ uint32_t ColorePulsante(const QPushButton* pulsante) {
 SchedaFilaPulsanti::SchedaFilaPulsanti(const InfoScheda& info, serie::Regola regola,
                                        const GeometriaFila& g)
     : SchedaSerie(info, 9840, 6600, regola) {
-    Text1 = casella(QStringLiteral("Text1"), {360, 360, 2415, 375}, QStringLiteral("MS Sans Serif"),
-                    8.25);
+    Text1 = casella(QStringLiteral("Text1"), {360, 360, 2415, 375}, kSansSerif, 8.25);
     Text1->setAlignment(Qt::AlignLeft);
     Text1->setText(QStringLiteral("Trova il posto del numero"));
     CasellaConsegna(Text1);

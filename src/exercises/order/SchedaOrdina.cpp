@@ -8,11 +8,10 @@
 #include "rules/RegoleConfrontoOrdine.h"
 #include "rules/StatoCondiviso.h"
 #include "rules/Termini.h"
+#include "shared/Palette.h"
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-constexpr uint32_t kGrigio = 0xE0E0E0;
 constexpr double kPasso = 600;
 
 }  // namespace

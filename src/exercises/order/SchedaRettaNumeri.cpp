@@ -7,12 +7,10 @@
 #include "platform/Controlli.h"
 #include "platform/Figura.h"
 #include "platform/Servizi.h"
+#include "shared/Palette.h"
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-constexpr uint32_t kBordo = 0x404080;
-constexpr uint32_t kRosso = 0x0000FF;
 // The ring's outline at the design's scale, in pixels of 15 twips.
 constexpr double kSpessore = 5;
 
@@ -44,7 +42,7 @@ constexpr GeometriaRetta kLarga{120, 840,        {855, 1215}, 1320,     {855, 85
 }  // namespace
 
 CerchioPosto::CerchioPosto(QWidget* genitore, double larghezzaTwips)
-    : QWidget(genitore), larghezzaTwips_(larghezzaTwips), colore_(kBordo) {
+    : QWidget(genitore), larghezzaTwips_(larghezzaTwips), colore_(kBordoCerchio) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -102,7 +100,7 @@ void SchedaRettaNumeri::MostraFila() {
     for (int i = 0; i < Label3.size(); ++i) {
         Label3[i]->clear();
         controlli::CaricaImmagine(Image2[i], {});
-        Shape1[i]->impostaColore(serie().rosso(i) ? kRosso : kBordo);
+        Shape1[i]->impostaColore(serie().rosso(i) ? kRosso : kBordoCerchio);
     }
 }
 

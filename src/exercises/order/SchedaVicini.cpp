@@ -10,6 +10,7 @@
 #include "platform/Controlli.h"
 #include "rules/StatoCondiviso.h"
 #include "rules/Termini.h"
+#include "shared/Palette.h"
 
 struct GeometriaVicini {
     double sinistraLabel3;  // negative: the screen has no Label3
@@ -47,10 +48,9 @@ SchedaVicini::SchedaVicini(const InfoScheda& info, const GeometriaVicini& g,
     if (g.consegnaMultiriga) {
         Text1 = ConsegnaMultiriga(this, QStringLiteral("Text1"), g.consegna, g.rettangoloConsegna);
     } else {
-        auto* riga = casella(QStringLiteral("Text1"), g.rettangoloConsegna,
-                             QStringLiteral("MS Sans Serif"), 8.25);
+        auto* riga = casella(QStringLiteral("Text1"), g.rettangoloConsegna, kSansSerif, 8.25);
         riga->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        impostaCarattere(riga, QStringLiteral("MS Sans Serif"), 8.25, false);
+        impostaCarattere(riga, kSansSerif, 8.25, false);
         riga->setText(g.consegna);
         CasellaConsegna(riga);
         Text1 = riga;
@@ -61,10 +61,10 @@ SchedaVicini::SchedaVicini(const InfoScheda& info, const GeometriaVicini& g,
                             {g.sinistraLabel3, g.alto, kLarghezzaLabel, kAltezza}, kPunti, true);
     Label4 = EtichettaBianca(this, QStringLiteral("Label4"), QStringLiteral("Label4"),
                              {g.sinistraLabel4, g.alto, kLarghezzaLabel, kAltezza}, kPunti, true);
-    Text2 = creaCasellaScritta(QStringLiteral("Text2"),
-                               {g.sinistraTesto, g.alto, kLarghezzaTesto, kAltezza},
-                               QStringLiteral("Arial"), kPunti);
-    controlli::ImpostaSfondo(Text2, 0xC0FFFF);
+    Text2 =
+        creaCasellaScritta(QStringLiteral("Text2"),
+                           {g.sinistraTesto, g.alto, kLarghezzaTesto, kAltezza}, kArial, kPunti);
+    controlli::ImpostaSfondo(Text2, kGialloChiaro);
     // "avanti" under the answer box.
     colloca(BottoneAvanti,
             {g.sinistraTesto + (kLarghezzaTesto - 1905) / 2, g.alto + kAltezza + 300, 1905, 1095});

@@ -9,13 +9,10 @@
 #include "frame/ControlliCondivisi.h"
 #include "platform/Controlli.h"
 #include "rules/RegoleDieci.h"
+#include "shared/Palette.h"
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-constexpr uint32_t kBianco = 0xFFFFFF;
-constexpr uint32_t kNero = 0x000000;
-constexpr uint32_t kRosso = 0x0000FF;
 constexpr double kAltezzaBottone = 645;
 constexpr double kAltoBottoni = 2640;
 constexpr int kRighe = 3;

@@ -12,16 +12,12 @@
 #include "rules/RegoleDieci.h"
 #include "rules/StatoCondiviso.h"
 #include "rules/Termini.h"
+#include "shared/Palette.h"
 
 using dieci::kVuota;
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-constexpr uint32_t kBianco = 0xFFFFFF;
-constexpr uint32_t kNero = 0x000000;
-constexpr uint32_t kGialloChiaro = 0xC0FFFF;
 constexpr double kLinea = 75;  // five pixels wide
 constexpr double kSopraScatole = 1320;
 constexpr double kSottoScatole = 3840;
@@ -105,7 +101,7 @@ SchedaTabellone::SchedaTabellone(const InfoScheda& info, const DatiTabellone& da
     Bot_ricomincia = pulsante(QStringLiteral("Bot_ricomincia"), QStringLiteral("&Ricomincia"),
                               {120, 6000, 2400, 1095}, kArial, 14.25,
                               QStringLiteral("immagini/interfaccia/ricomincia.png"));
-    controlli::ImpostaSfondo(Bot_ricomincia, 0xE0E0E0);
+    controlli::ImpostaSfondo(Bot_ricomincia, kGrigio);
     connect(Bot_ricomincia, &QPushButton::clicked, this, &SchedaTabellone::Bot_ricomincia_Click);
 
     collocaContatori(2760, 4080, 6000, {7920, 6000});
@@ -249,5 +245,5 @@ Form04::Form04(const InfoScheda& info) : SchedaTabellone(info, kTessere) {
     Label3 = etichetta(QStringLiteral("Label3"), QString(), {3360, 60, 1335, 1215}, kArial, 48,
                        true, Allinea::Centro);
     Label3->setAlignment(Qt::AlignCenter);
-    Bordo(Label3, 0xFFFFFF);
+    Bordo(Label3, kBianco);
 }

@@ -9,15 +9,12 @@
 #include "platform/Controlli.h"
 #include "platform/Schermo.h"
 #include "rules/StatoCondiviso.h"
+#include "shared/Palette.h"
 
 using abacosuoni::kPalline;
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-constexpr uint32_t kRosso = 0x0000FF;
-constexpr uint32_t kBlu = 0xFF0000;
-constexpr uint32_t kNero = 0x000000;
 // A rod is a line three pixels wide at the design scale.
 constexpr double kSpessoreFilo = 45;
 constexpr double kPasso = 450;

@@ -11,6 +11,7 @@
 #include "rules/NumeroInLettere.h"
 #include "rules/StatoCondiviso.h"
 #include "rules/Termini.h"
+#include "shared/Palette.h"
 
 using figure::Tipo;
 
@@ -55,8 +56,6 @@ std::array<Figura*, 2> PostiDecineUnita(Schermo* schermo, QPointF decine, QPoint
 }  // namespace figure
 
 namespace {
-
-const QString kArial = QStringLiteral("Arial");
 
 // Where the decomposing screens put their controls: the eleven pictures in three rows
 // on the left, the number, the two places and "avanti" on the right.
@@ -110,7 +109,7 @@ SchedaScomponiFigure::SchedaScomponiFigure(const InfoScheda& info, Tipo tipo, Nu
     Label3->setAttribute(Qt::WA_NoSystemBackground, false);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setFrameShape(QFrame::Box);
-    controlli::ImpostaSfondo(Label3, 0xFFFFFF);
+    controlli::ImpostaSfondo(Label3, kBianco);
 
     for (int i = 0; i <= 10; ++i) {
         Image2[i] = immagine(QStringLiteral("Image2(%1)").arg(i), postoFigura(g.figure, i));

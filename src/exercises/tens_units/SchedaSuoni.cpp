@@ -9,13 +9,12 @@
 #include "platform/Servizi.h"
 #include "rules/RegoleAbacoSuoni.h"
 #include "rules/StatoCondiviso.h"
+#include "shared/Palette.h"
 #include "shared/Presentazione.h"
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
 const QString kAscolta = QStringLiteral("immagini/interfaccia/ascolta.png");
-constexpr uint32_t kGrigio = 0xE0E0E0;
 
 }  // namespace
 
