@@ -17,7 +17,7 @@ using termini::Vero;
 
 SchedaEsercizio::SchedaEsercizio(const InfoScheda& info, int larghezzaTela, int altezzaTela)
     : Schermo(info.nome(), larghezzaTela, altezzaTela), info_(info) {
-    impostaBordoDialogo(info_.bordoDialogo);
+    impostaBordoDialogo(info_.bordo == TipoBordo::Dialogo);
     impostaSfondo(info_.sfondoDesign);
 
     const double basso = altezzaTela - 1560;
@@ -88,7 +88,7 @@ void SchedaEsercizio::AvviaScheda() {
 }
 
 void SchedaEsercizio::ProssimaDomanda() {
-    if (info_.sfondoCasuale && !sfondoNellaDomanda_) NuovoSfondo();
+    if (info_.sfondo == TipoSfondo::Casuale && !sfondoNellaDomanda_) NuovoSfondo();
     NuovaDomanda();
 }
 
