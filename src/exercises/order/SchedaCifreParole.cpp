@@ -23,16 +23,22 @@ struct GeometriaCifreParole {
 
 namespace {
 
-const GeometriaCifreParole kDaParole{
-    false, {360, 960, 4380, 1035}, 26.25, {5280, 960, 2535, 960}, {5595, 2400, 1905, 1095}};
-const GeometriaCifreParole kDaCifre{
-    true, {240, 1440, 1860, 915}, 48, {2400, 1440, 6300, 945}, {4598, 2880, 1905, 1095}};
+const GeometriaCifreParole kDaParole{.inLettere = false,
+                                     .numero = {360, 960, 4380, 1035},
+                                     .puntiNumero = 26.25,
+                                     .casella = {5280, 960, 2535, 960},
+                                     .avanti = {5595, 2400, 1905, 1095}};
+const GeometriaCifreParole kDaCifre{.inLettere = true,
+                                    .numero = {240, 1440, 1860, 915},
+                                    .puntiNumero = 48,
+                                    .casella = {2400, 1440, 6300, 945},
+                                    .avanti = {4598, 2880, 1905, 1095}};
 
 RegolaScritta Regola(const GeometriaCifreParole& g) {
-    return {
-        RegolaScritta::Tasto::Rilascio,
-        g.inLettere ? RegolaScritta::Confronto::ParolaSpogliata : RegolaScritta::Confronto::Cifre,
-        false};
+    return {.tasto = RegolaScritta::Tasto::Rilascio,
+            .confronto = g.inLettere ? RegolaScritta::Confronto::ParolaSpogliata
+                                     : RegolaScritta::Confronto::Cifre,
+            .fuocoAvanti = false};
 }
 
 }  // namespace
