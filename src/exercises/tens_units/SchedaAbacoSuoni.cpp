@@ -10,7 +10,8 @@
 #include "shared/Palette.h"
 
 SchedaAbacoSuoni::SchedaAbacoSuoni(const InfoScheda& info, const DisegnoScomponi& d)
-    : SchedaEsercizio(info, d.larghezza, d.altezza), NumeroInCifre(d.inCifre ? 1 : 0) {
+    : SchedaEsercizio(info, d.larghezza, d.altezza),
+      NumeroInCifre(d.scritto == Scritto::InCifre ? 1 : 0) {
     EtichettaNumero = etichetta(QStringLiteral("EtichettaNumero"), QString(), d.numero, kArial,
                                 d.puntiNumero, true, Allinea::Centro);
     EtichettaNumero->setAlignment(Qt::AlignCenter);
