@@ -11,9 +11,10 @@
 // Judged on the press of Enter by the leading number of the whole text, so a held
 // Enter repeats the answer; a right answer leaves "avanti" without the focus.
 Form08::Form08(const InfoScheda& info)
-    : SchedaScritta(
-          info, 7200, 5400,
-          {RegolaScritta::Tasto::Pressione, RegolaScritta::Confronto::ValoreIniziale, false}) {
+    : SchedaScritta(info, 7200, 5400,
+                    {.tasto = RegolaScritta::Tasto::Pressione,
+                     .confronto = RegolaScritta::Confronto::ValoreIniziale,
+                     .fuocoAvanti = false}) {
     Text1 = creaCasellaScritta(QStringLiteral("Text1"), {2100, 240, 3015, 2160}, kArial, 72);
     colloca(BottoneAvanti, {4080, 2580, 1905, 1095});
     Command1 =

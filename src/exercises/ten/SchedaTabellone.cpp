@@ -230,12 +230,24 @@ void SchedaTabellone::Avanti() {
 
 namespace {
 
-constexpr DatiTabellone kCarte{true,         "Image1", "Image2",
-                               {1185, 1545}, 4200,     {360, 1560, 3360, 4560, 6480, 7680},
-                               {1245, 1650}, 1500,     3240};
-constexpr DatiTabellone kTessere{false,        "Label7", "Label6",
-                                 {1335, 1215}, 4320,     {240, 1560, 3240, 4560, 6360, 7680},
-                                 {1335, 1215}, 1680,     3120};
+constexpr DatiTabellone kCarte{.carte = true,
+                               .nomePezzi = "Image1",
+                               .nomeSlot = "Image2",
+                               .pezzo = {1185, 1545},
+                               .altoPezzi = 4200,
+                               .sinistraSlot = {360, 1560, 3360, 4560, 6480, 7680},
+                               .slot = {1245, 1650},
+                               .altoSlot = 1500,
+                               .altoDidascalie = 3240};
+constexpr DatiTabellone kTessere{.carte = false,
+                                 .nomePezzi = "Label7",
+                                 .nomeSlot = "Label6",
+                                 .pezzo = {1335, 1215},
+                                 .altoPezzi = 4320,
+                                 .sinistraSlot = {240, 1560, 3240, 4560, 6360, 7680},
+                                 .slot = {1335, 1215},
+                                 .altoSlot = 1680,
+                                 .altoDidascalie = 3120};
 
 }  // namespace
 
