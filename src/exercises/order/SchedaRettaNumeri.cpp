@@ -42,15 +42,12 @@ constexpr GeometriaRetta kRetta{.sinistra = 0,
                                 .etichetta = {495, 375},
                                 .punti = 14.25,
                                 .cimaCerchio = CimaDritta};
-constexpr GeometriaRetta kOnda{.sinistra = 0,
-                               .passo = 480,
-                               .figura = {495, 735},
-                               .sopraCerchio = 840,
-                               .cerchio = {495, 495},
-                               .rientroEtichetta = 0,
-                               .etichetta = {495, 375},
-                               .punti = 14.25,
-                               .cimaCerchio = CimaOnda};
+// The straight line with its rings on a wave.
+constexpr GeometriaRetta kOnda = [] {
+    GeometriaRetta g = kRetta;
+    g.cimaCerchio = CimaOnda;
+    return g;
+}();
 constexpr GeometriaRetta kLarga{.sinistra = 120,
                                 .passo = 840,
                                 .figura = {855, 1215},
