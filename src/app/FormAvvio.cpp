@@ -7,16 +7,11 @@
 #include "platform/Controlli.h"
 #include "rules/StatoCondiviso.h"
 #include "shared/NomiSchermi.h"
+#include "shared/Palette.h"
 #include "shared/Presentazione.h"
 
-namespace {
-const QString kComic = QStringLiteral("Comic Sans MS");
-const QString kArial = QStringLiteral("Arial");
-constexpr uint32_t kGrigio = 0xE0E0E0;
-}  // namespace
-
 FormAvvio::FormAvvio() : Schermo(QStringLiteral("FormAvvio"), 9600, 6240) {
-    impostaSfondo(0xFFFFFF);
+    impostaSfondo(kBianco);
     setCursor(controlli::CursorePersonale());
     QLabel* sottotitolo =
         etichetta(QStringLiteral("Label2(1)"), QStringLiteral("Esercitazioni matematiche"),

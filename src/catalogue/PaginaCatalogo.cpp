@@ -10,6 +10,7 @@
 #include "platform/Schermi.h"
 #include "platform/Servizi.h"
 #include "shared/NomiSchermi.h"
+#include "shared/Palette.h"
 
 namespace {
 
@@ -111,9 +112,6 @@ const std::array<Pagina, 8>& Pagine() {
     return p;
 }
 
-const QString kArial = QStringLiteral("Arial");
-constexpr uint32_t kGrigio = 0xE0E0E0;
-
 }  // namespace
 
 PaginaCatalogo::PaginaCatalogo(int pagina)
@@ -153,11 +151,11 @@ PaginaCatalogo::PaginaCatalogo(int pagina)
     }
 
     QLabel* figura = immagine(QStringLiteral("Picture1"), {240, 5160, 615, 615});
-    controlli::ImpostaSfondo(figura, 0xFFFFFF);
+    controlli::ImpostaSfondo(figura, kBianco);
     controlli::CaricaImmagine(figura, piattaforma::PercorsoProgramma(
                                           QStringLiteral("immagini/interfaccia/decorazione.png")));
     etichetta(QStringLiteral("Label1"), QString::fromUtf8(p.etichetta), {1080, 5280, 2400, 495},
-              QStringLiteral("MS Sans Serif"), 18);
+              kSansSerif, 18);
 }
 
 void PaginaCatalogo::Esercizio_Click(int indice) {

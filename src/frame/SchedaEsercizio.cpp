@@ -10,17 +10,14 @@
 #include "platform/Servizi.h"
 #include "rules/StatoCondiviso.h"
 #include "shared/FineEsercizio.h"
+#include "shared/Palette.h"
 #include "shared/Presentazione.h"
 
 using termini::Vero;
 
-namespace {
-const QString kArial = QStringLiteral("Arial");
-}
-
 SchedaEsercizio::SchedaEsercizio(const InfoScheda& info, int larghezzaTela, int altezzaTela)
     : Schermo(info.nome(), larghezzaTela, altezzaTela), info_(info) {
-    impostaBordoDialogo(info_.bordoDialogo);
+    impostaBordoDialogo(info_.bordo == TipoBordo::Dialogo);
     impostaSfondo(info_.sfondoDesign);
 
     const double basso = altezzaTela - 1560;
@@ -46,7 +43,7 @@ SchedaEsercizio::SchedaEsercizio(const InfoScheda& info, int larghezzaTela, int 
     BottoneAvanti = pulsante(QStringLiteral("BottoneAvanti"), QString::fromUtf8(info_.avanti),
                              {5040, 3240, 1905, 1095}, kArial, 14.25,
                              QStringLiteral("immagini/interfaccia/avanti.png"));
-    controlli::ImpostaSfondo(BottoneAvanti, 0xE0E0E0);
+    controlli::ImpostaSfondo(BottoneAvanti, kGrigio);
     BottoneAvanti->setEnabled(false);
     connect(BottoneAvanti, &QPushButton::clicked, this, [this] { BottoneAvanti_Click(); });
 
@@ -91,7 +88,7 @@ void SchedaEsercizio::AvviaScheda() {
 }
 
 void SchedaEsercizio::ProssimaDomanda() {
-    if (info_.sfondoCasuale && !sfondoNellaDomanda_) NuovoSfondo();
+    if (info_.sfondo == TipoSfondo::Casuale && !sfondoNellaDomanda_) NuovoSfondo();
     NuovaDomanda();
 }
 

@@ -16,6 +16,12 @@ enum class PuntoCompletamento {
     Rilascio,        // at the end of every drop
     AltroNumero,     // after a right answer that does not end a series
 };
+// Bools of their own, so that neither takes the place of the other nor of a number.
+enum class TipoSfondo {
+    Fisso,    // the design's colour throughout
+    Casuale,  // a new colour per item, drawn before the item
+};
+enum class TipoBordo { Finestra, Dialogo };
 
 // Builds the screen of a row; the row is its own.
 using CreaScheda = SchedaEsercizio* (*)(const InfoScheda&);
@@ -29,14 +35,14 @@ struct InfoScheda {
     int pagina;  // catalogue page, from 0
     int indice;  // index on the page, from 0
     EventoAvvio avvio;
-    bool sfondoCasuale;     // a new colour per item, drawn before the item
+    TipoSfondo sfondo;
     uint32_t sfondoDesign;  // &HBBGGRR
     PuntoCompletamento completamento;
     const char* avanti;  // caption of BottoneAvanti
     const char* menuAzzera;
     const char* menuInformazioni;
     const char* menuEsci;
-    bool bordoDialogo;
+    TipoBordo bordo;
     CreaScheda crea;  // none while the screen is not built
 
     QString nome() const { return nomi::Esercizio(pagina, indice); }

@@ -16,6 +16,7 @@
 #include "rules/CalcoloBarre.h"
 #include "rules/DiscoAlunno.h"
 #include "rules/StatoCondiviso.h"
+#include "shared/Palette.h"
 
 using termini::Falso;
 using termini::Vero;
@@ -81,16 +82,9 @@ const std::array<Pagina, 8>& Pagine() {
     return p;
 }
 
-constexpr uint32_t kVerde = 0xC000;
-constexpr uint32_t kVerdeChiaro = 0x80FF80;
-constexpr uint32_t kRosso = 0xFF;
-constexpr uint32_t kGrigio = 0xE0E0E0;
 constexpr double kSinistraBarre = 3300;
 constexpr double kPrimaRiga = 240;
 constexpr double kPasso = 480;
-
-const QString kArial = QStringLiteral("Arial");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
 // One size for the rows of every page, the largest at which every caption fits its
 // button, within the edges of the face.
@@ -149,7 +143,7 @@ PaginaProgressi::PaginaProgressi(int pagina)
     }
 
     QLabel* figura = immagine(QStringLiteral("Picture1"), {240, bassoPulsanti + 120, 615, 615});
-    controlli::ImpostaSfondo(figura, 0xFFFFFF);
+    controlli::ImpostaSfondo(figura, kBianco);
     controlli::CaricaImmagine(figura, piattaforma::PercorsoProgramma(
                                           QStringLiteral("immagini/interfaccia/decorazione.png")));
     etichetta(QStringLiteral("Label1"), QString::fromUtf8(p.etichetta),

@@ -105,7 +105,7 @@ Schema Estrai(const Disposizioni& disposizioni) {
 
 Riga ScriviRiga(const Operazione& op, const Schema& schema) {
     std::array<int, 3> valori{op.primo, op.secondo, op.risultato};
-    if (schema.scambia) std::swap(valori[0], valori[1]);
+    if (schema.addendi == Addendi::Scambiati) std::swap(valori[0], valori[1]);
     Riga r;
     for (size_t i = 0; i < valori.size(); ++i) r.testi[i] = termini::TestoNumero(valori[i]);
     r.vuoto = schema.vuoto;

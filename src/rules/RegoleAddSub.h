@@ -46,13 +46,21 @@ struct Livelli {
     std::array<Valori, 3> regole{};
 };
 
+// One level alone.
+constexpr Livelli Solo(Valori regola) {
+    return {.quante = 1, .regole = {regola}};
+}
+
 Operazione Estrai(const Livelli& livelli);
 
 // Where the blank of an operation row goes: which of the three terms (0 first,
 // 1 second, 2 result) is missing, and whether the two addends change places.
+// Not a bool, so that it cannot take the place of the blank's index.
+enum class Addendi { AlLoroPosto, Scambiati };
+
 struct Schema {
     int vuoto = 0;
-    bool scambia = false;
+    Addendi addendi = Addendi::AlLoroPosto;
 };
 
 // The layouts a screen draws from, after its values: k = U(quante) picks schemi[k].

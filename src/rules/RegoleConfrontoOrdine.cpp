@@ -7,11 +7,11 @@ namespace ordine {
 
 DomandaVicini EstraiVicini(const RegolaVicini& regola) {
     DomandaVicini d;
-    d.modo = regola.modi ? piattaforma::U(3) : 0;
+    d.modo = regola.modi == Modi::Estratti ? piattaforma::U(3) : 0;
     d.numero = piattaforma::U(regola.quanti) + regola.primo;
     d.sinistra = d.numero - 1;
     d.destra = d.numero + regola.scartoDestra;
-    d.mostraSinistra = regola.sinistra && d.modo != 2;
+    d.mostraSinistra = regola.sinistra == Sinistra::Presente && d.modo != 2;
     d.mostraDestra = d.modo != 1;
     return d;
 }

@@ -9,13 +9,19 @@
 // piattaforma::U(n), in the order written.
 namespace ordine {
 
+// Whether the screen has a left neighbour n - 1; not a bool, so it cannot stand in
+// for a number of the rule.
+enum class Sinistra { Assente, Presente };
+// Whether a mode U(3) is drawn first: 0 both neighbours, 1 left only, 2 right only.
+enum class Modi { SoloEntrambi, Estratti };
+
 // A neighbours item: the number to type and which neighbours stand beside the box.
 struct RegolaVicini {
-    int quanti;        // the number is U(quanti) + primo
-    int primo;         //
-    bool sinistra;     // a left neighbour n - 1 exists on the screen
+    int quanti;  // the number is U(quanti) + primo
+    int primo;   //
+    Sinistra sinistra;
     int scartoDestra;  // the other label shows n + scartoDestra
-    bool modi;         // a mode U(3) drawn first: 0 both, 1 left only, 2 right only
+    Modi modi;
 };
 
 struct DomandaVicini {

@@ -8,7 +8,8 @@ SerieNumeri::SerieNumeri(Regola regola) : regola_(regola) {}
 
 void SerieNumeri::NuovoGiro() {
     pieni_.fill(false);
-    if (regola_.finestra) InizioFinestra = static_cast<termini::Intero>(piattaforma::U(10) + 1);
+    if (regola_.inizio == Inizio::Finestra)
+        InizioFinestra = static_cast<termini::Intero>(piattaforma::U(10) + 1);
     ++ContaGiro;
     estraiNumero();
 }

@@ -10,11 +10,17 @@
 // different numbers, one at a time, each to be put on its place.
 namespace serie {
 
+// What place 0 holds; not a bool, so it cannot stand in for a number of the rule.
+enum class Inizio {
+    PrimoValore,  // the rule's primoValore
+    Finestra,     // a value 1 to 10 drawn anew for each series
+};
+
 struct Regola {
-    int posti = 20;         // places on the row, index 0 to posti - 1
-    int primoValore = 1;    // value of place 0; unused with a window
-    bool finestra = false;  // place 0 takes a value 1 to 10 drawn anew for each series
-    int lunghezza = 7;      // numbers per series
+    int posti = 20;       // places on the row, index 0 to posti - 1
+    int primoValore = 1;  // value of place 0; unused with a window
+    Inizio inizio = Inizio::PrimoValore;
+    int lunghezza = 7;  // numbers per series
 };
 
 // What a click on a place came to.
@@ -64,7 +70,9 @@ class SerieNumeri {
   private:
     // Draws until the place of the number is free.
     void estraiNumero();
-    int primo() const { return regola_.finestra ? InizioFinestra : regola_.primoValore; }
+    int primo() const {
+        return regola_.inizio == Inizio::Finestra ? InizioFinestra : regola_.primoValore;
+    }
 
     Regola regola_;
     std::array<bool, 20> pieni_{};

@@ -23,9 +23,18 @@ Q_DECLARE_METATYPE(RegolaScritta::Tasto)
 namespace {
 
 // A row of its own, on a page no catalogue shows.
-constexpr InfoScheda kProva{
-    9,        9,        EventoAvvio::Activate, false,   0xFFFF00, PuntoCompletamento::Avanti,
-    "avanti", "Azzera", "Informazioni",        "&Esci", false,    nullptr};
+constexpr InfoScheda kProva{.pagina = 9,
+                            .indice = 9,
+                            .avvio = EventoAvvio::Activate,
+                            .sfondo = TipoSfondo::Fisso,
+                            .sfondoDesign = 0xFFFF00,
+                            .completamento = PuntoCompletamento::Avanti,
+                            .avanti = "avanti",
+                            .menuAzzera = "Azzera",
+                            .menuInformazioni = "Informazioni",
+                            .menuEsci = "&Esci",
+                            .bordo = TipoBordo::Finestra,
+                            .crea = nullptr};
 
 class SchedaProva : public SchedaScritta {
   public:

@@ -87,10 +87,12 @@ class TestRegoleAddSub : public QObject {
     // The blank and the exchange of the addends, as the row shows them.
     void riga() {
         const addsub::Operazione op{4, 7, 11, false};
-        const addsub::Riga scambiata = addsub::ScriviRiga(op, {0, true});
+        const addsub::Riga scambiata =
+            addsub::ScriviRiga(op, {.vuoto = 0, .addendi = addsub::Addendi::Scambiati});
         QCOMPARE(scambiata.testi, (std::array<QString, 3>{"", " 4", " 11"}));
         QCOMPARE(scambiata.risposta, 7);
-        const addsub::Riga risultato = addsub::ScriviRiga(op, {2, false});
+        const addsub::Riga risultato =
+            addsub::ScriviRiga(op, {.vuoto = 2, .addendi = addsub::Addendi::AlLoroPosto});
         QCOMPARE(risultato.testi, (std::array<QString, 3>{" 4", " 7", ""}));
         QCOMPARE(risultato.risposta, 11);
     }

@@ -19,10 +19,20 @@ Q_DECLARE_METATYPE(serie::Regola)
 
 namespace {
 
-constexpr Regola kVenti{20, 1, false, 7};          // Form30, Form31
-constexpr Regola kVentiPulsanti{20, 1, false, 8};  // Form34
-constexpr Regola kDieciVenti{11, 10, false, 4};    // Form32, Form35
-constexpr Regola kFinestra{11, 0, true, 4};        // Form33, Form36
+using serie::Inizio;
+
+// Form30, Form31
+constexpr Regola kVenti{
+    .posti = 20, .primoValore = 1, .inizio = Inizio::PrimoValore, .lunghezza = 7};
+// Form34
+constexpr Regola kVentiPulsanti{
+    .posti = 20, .primoValore = 1, .inizio = Inizio::PrimoValore, .lunghezza = 8};
+// Form32, Form35
+constexpr Regola kDieciVenti{
+    .posti = 11, .primoValore = 10, .inizio = Inizio::PrimoValore, .lunghezza = 4};
+// Form33, Form36
+constexpr Regola kFinestra{
+    .posti = 11, .primoValore = 0, .inizio = Inizio::Finestra, .lunghezza = 4};
 
 // The places marked red.
 QList<int> Rossi(const SerieNumeri& s) {
@@ -112,7 +122,7 @@ class TestSerieNumeri : public QObject {
         QFETCH(Regola, regola);
         QFETCH(int, estratto);
         QFETCH(QList<int>, rossi);
-        if (regola.finestra) estrai(*amb, {{estratto, 10}});
+        if (regola.inizio == Inizio::Finestra) estrai(*amb, {{estratto, 10}});
         estrai(*amb, {{0, regola.posti}});
         SerieNumeri s(regola);
         s.NuovoGiro();
@@ -228,7 +238,7 @@ class TestSerieNumeri : public QObject {
         for (int giro = 0; giro < 3000; ++giro) {
             s.azzera();
             s.NuovoGiro();
-            if (regola.finestra) ++finestre[QString::number(s.InizioFinestra)];
+            if (regola.inizio == Inizio::Finestra) ++finestre[QString::number(s.InizioFinestra)];
             std::set<int> visti;
             for (int k = 1; k <= regola.lunghezza; ++k) {
                 QCOMPARE(s.figura(), k + 2);
@@ -241,7 +251,7 @@ class TestSerieNumeri : public QObject {
         QStringList posti;
         for (int i = 0; i < regola.posti; ++i) posti << QString::number(i);
         controllaFrequenze(numeri, uniforme(posti), "places");
-        if (regola.finestra) {
+        if (regola.inizio == Inizio::Finestra) {
             QStringList inizi;
             for (int i = 1; i <= 10; ++i) inizi << QString::number(i);
             controllaFrequenze(finestre, uniforme(inizi), "windows");

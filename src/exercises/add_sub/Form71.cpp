@@ -6,12 +6,7 @@
 
 #include "platform/Controlli.h"
 #include "platform/Servizi.h"
-
-namespace {
-const QString kArial = QStringLiteral("Arial");
-constexpr uint32_t kRosso = 0x0000FF;
-constexpr uint32_t kGrigio = 0xE0E0E0;
-}  // namespace
+#include "shared/Palette.h"
 
 Form71::Form71(const InfoScheda& info) : SchedaEsercizio(info, 8700, 6600) {
     const std::array<QString, 4> design{QStringLiteral("Label3"), QStringLiteral("+"),
@@ -33,8 +28,7 @@ Form71::Form71(const InfoScheda& info) : SchedaEsercizio(info, 8700, 6600) {
     colloca(BottoneAvanti, {6120, 3720, 1905, 1095});
 
     // Somewhere for the focus to rest that shows nothing and keeps nothing typed.
-    Text1 = casella(QStringLiteral("Text1"), {600, 600, 1095, 615}, QStringLiteral("MS Sans Serif"),
-                    8.25);
+    Text1 = casella(QStringLiteral("Text1"), {600, 600, 1095, 615}, kSansSerif, 8.25);
     Text1->setFrame(false);
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& testo) {
         if (!testo.isEmpty()) Text1->clear();

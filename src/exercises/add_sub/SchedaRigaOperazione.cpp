@@ -7,93 +7,101 @@
 
 #include "rules/RegoleAddSub.h"
 #include "rules/StatoCondiviso.h"
+#include "shared/Palette.h"
 
+using addsub::Addendi;
 using addsub::Disposizioni;
-using addsub::Livelli;
+using addsub::Solo;
 using addsub::Valori;
 
 namespace {
 
 // Trova un addendo: the box waits right of the row until the first item moves it.
-constexpr GeometriaRiga kAddendo{27.75,
-                                 {{{420, 705, 1140, 660},
-                                   {1800, 705, 420, 660},
-                                   {2400, 705, 1140, 660},
-                                   {3600, 705, 780, 540},
-                                   {4440, 705, 1140, 660}}},
-                                 {6240, 700, 1140, 690},
-                                 {5475, 1680, 1905, 1095},
-                                 7800,
-                                 4800};
-constexpr GeometriaRiga kAddizioniMiste{26.25,
-                                        {{{720, 1185, 1140, 705},
-                                          {1860, 1185, 780, 705},
-                                          {2700, 1185, 1140, 705},
-                                          {3900, 1185, 780, 705},
-                                          {4740, 1185, 1140, 705}}},
-                                        {6540, 1185, 1140, 660},
-                                        {5775, 2220, 1905, 1095},
-                                        8100,
-                                        5400};
+constexpr GeometriaRiga kAddendo{.punti = 27.75,
+                                 .etichette = {{{420, 705, 1140, 660},
+                                                {1800, 705, 420, 660},
+                                                {2400, 705, 1140, 660},
+                                                {3600, 705, 780, 540},
+                                                {4440, 705, 1140, 660}}},
+                                 .casella = {6240, 700, 1140, 690},
+                                 .avanti = {5475, 1680, 1905, 1095},
+                                 .larghezza = 7800,
+                                 .altezza = 4800};
+constexpr GeometriaRiga kAddizioniMiste{.punti = 26.25,
+                                        .etichette = {{{720, 1185, 1140, 705},
+                                                       {1860, 1185, 780, 705},
+                                                       {2700, 1185, 1140, 705},
+                                                       {3900, 1185, 780, 705},
+                                                       {4740, 1185, 1140, 705}}},
+                                        .casella = {6540, 1185, 1140, 660},
+                                        .avanti = {5775, 2220, 1905, 1095},
+                                        .larghezza = 8100,
+                                        .altezza = 5400};
 // Trova il sottraendo: the box stays over the subtrahend.
-constexpr GeometriaRiga kSottraendo{36,
-                                    {{{480, 700, 1140, 1380},
-                                      {1620, 700, 1020, 1140},
-                                      {2460, 700, 1140, 1380},
-                                      {3660, 700, 1140, 1380},
-                                      {4500, 700, 1140, 1380}}},
-                                    {2520, 720, 1260, 870},
-                                    {5040, 2400, 1905, 1095},
-                                    7200,
-                                    5400};
+constexpr GeometriaRiga kSottraendo{.punti = 36,
+                                    .etichette = {{{480, 700, 1140, 1380},
+                                                   {1620, 700, 1020, 1140},
+                                                   {2460, 700, 1140, 1380},
+                                                   {3660, 700, 1140, 1380},
+                                                   {4500, 700, 1140, 1380}}},
+                                    .casella = {2520, 720, 1260, 870},
+                                    .avanti = {5040, 2400, 1905, 1095},
+                                    .larghezza = 7200,
+                                    .altezza = 5400};
 // Trova il minuendo: the box stays over the minuend.
-constexpr GeometriaRiga kMinuendo{36,
-                                  {{{480, 700, 1140, 1380},
-                                    {1620, 700, 1140, 1380},
-                                    {2460, 700, 1140, 1380},
-                                    {3660, 700, 1140, 1380},
-                                    {4500, 700, 1140, 1380}}},
-                                  {480, 700, 1260, 870},
-                                  {5040, 2400, 1905, 1095},
-                                  7200,
-                                  5400};
+constexpr GeometriaRiga kMinuendo{.punti = 36,
+                                  .etichette = {{{480, 700, 1140, 1380},
+                                                 {1620, 700, 1140, 1380},
+                                                 {2460, 700, 1140, 1380},
+                                                 {3660, 700, 1140, 1380},
+                                                 {4500, 700, 1140, 1380}}},
+                                  .casella = {480, 700, 1260, 870},
+                                  .avanti = {5040, 2400, 1905, 1095},
+                                  .larghezza = 7200,
+                                  .altezza = 5400};
 // The second level of Trova il minuendo: labels 2 and 4 change places, so the row
 // reads blank - (m - 10) = 10 while its captions are those of the first level.
-constexpr GeometriaRiga kMinuendoScambiato{36,
-                                           {{{480, 700, 1140, 1380},
-                                             {1620, 700, 1140, 1380},
-                                             {4560, 720, 1140, 1380},
-                                             {3660, 700, 1140, 1380},
-                                             {2640, 720, 1140, 1380}}},
-                                           {480, 700, 1260, 870},
-                                           {5040, 2400, 1905, 1095},
-                                           7200,
-                                           5400};
-constexpr GeometriaRiga kSottrazioniMiste{36,
-                                          {{{480, 700, 1140, 1380},
-                                            {1620, 700, 1140, 1380},
-                                            {2460, 700, 1140, 1380},
-                                            {3660, 700, 1140, 1380},
-                                            {4500, 700, 1140, 1380}}},
-                                          {360, 720, 1260, 870},
-                                          {5040, 2400, 1905, 1095},
-                                          7200,
-                                          5400};
+constexpr GeometriaRiga kMinuendoScambiato{.punti = 36,
+                                           .etichette = {{{480, 700, 1140, 1380},
+                                                          {1620, 700, 1140, 1380},
+                                                          {4560, 720, 1140, 1380},
+                                                          {3660, 700, 1140, 1380},
+                                                          {2640, 720, 1140, 1380}}},
+                                           .casella = {480, 700, 1260, 870},
+                                           .avanti = {5040, 2400, 1905, 1095},
+                                           .larghezza = 7200,
+                                           .altezza = 5400};
+constexpr GeometriaRiga kSottrazioniMiste{.punti = 36,
+                                          .etichette = {{{480, 700, 1140, 1380},
+                                                         {1620, 700, 1140, 1380},
+                                                         {2460, 700, 1140, 1380},
+                                                         {3660, 700, 1140, 1380},
+                                                         {4500, 700, 1140, 1380}}},
+                                          .casella = {360, 720, 1260, 870},
+                                          .avanti = {5040, 2400, 1905, 1095},
+                                          .larghezza = 7200,
+                                          .altezza = 5400};
 
 // Blanks: the missing addend after the known one, or before it with the addends
 // exchanged; or the sum.
-constexpr Disposizioni kAddendoMancante{2, {{{1, false}, {0, true}}}};
-constexpr Disposizioni kSecondoAddendo{1, {{{1, false}}}};
-constexpr Disposizioni kTermineMisto{3, {{{2, false}, {1, false}, {0, true}}}};
-constexpr Disposizioni kSottraendoMancante{1, {{{1, false}}}};
-constexpr Disposizioni kMinuendoMancante{1, {{{0, false}}}};
-constexpr Disposizioni kSottrazioneMista{3, {{{0, false}, {1, false}, {2, false}}}};
-
-constexpr Livelli Solo(Valori v) {
-    return {1, {v}};
-}
-
-const QString kArial = QStringLiteral("Arial");
+constexpr Disposizioni kAddendoMancante{.quante = 2,
+                                        .schemi = {{{.vuoto = 1, .addendi = Addendi::AlLoroPosto},
+                                                    {.vuoto = 0, .addendi = Addendi::Scambiati}}}};
+constexpr Disposizioni kSecondoAddendo{.quante = 1,
+                                       .schemi = {{{.vuoto = 1, .addendi = Addendi::AlLoroPosto}}}};
+constexpr Disposizioni kTermineMisto{.quante = 3,
+                                     .schemi = {{{.vuoto = 2, .addendi = Addendi::AlLoroPosto},
+                                                 {.vuoto = 1, .addendi = Addendi::AlLoroPosto},
+                                                 {.vuoto = 0, .addendi = Addendi::Scambiati}}}};
+constexpr Disposizioni kSottraendoMancante{
+    .quante = 1, .schemi = {{{.vuoto = 1, .addendi = Addendi::AlLoroPosto}}}};
+constexpr Disposizioni kMinuendoMancante{
+    .quante = 1, .schemi = {{{.vuoto = 0, .addendi = Addendi::AlLoroPosto}}}};
+constexpr Disposizioni kSottrazioneMista{
+    .quante = 3,
+    .schemi = {{{.vuoto = 0, .addendi = Addendi::AlLoroPosto},
+                {.vuoto = 1, .addendi = Addendi::AlLoroPosto},
+                {.vuoto = 2, .addendi = Addendi::AlLoroPosto}}}};
 
 }  // namespace
 
@@ -125,57 +133,86 @@ void SchedaRigaOperazione::NuovaDomanda() {
 // Trova un addendo, levels 1 to 4; Addizioni miste, 1 and 2. The mixed levels list
 // their rules in the order of the level drawn.
 Form54::Form54(const InfoScheda& i)
-    : SchedaRigaOperazione(i, {&kAddendo, Solo(Valori::DieciPiuUnita), kAddendoMancante, true}) {}
+    : SchedaRigaOperazione(i, {.geometria = &kAddendo,
+                               .livelli = Solo(Valori::DieciPiuUnita),
+                               .disposizioni = kAddendoMancante,
+                               .casellaMobile = true}) {}
 Form55::Form55(const InfoScheda& i)
-    : SchedaRigaOperazione(i,
-                           {&kAddendo, Solo(Valori::AddendiDaUnaCifra), kAddendoMancante, true}) {}
+    : SchedaRigaOperazione(i, {.geometria = &kAddendo,
+                               .livelli = Solo(Valori::AddendiDaUnaCifra),
+                               .disposizioni = kAddendoMancante,
+                               .casellaMobile = true}) {}
 Form56::Form56(const InfoScheda& i)
-    : SchedaRigaOperazione(i,
-                           {&kAddendo, Solo(Valori::DuecifrePiuUnaCifra), kSecondoAddendo, true}) {}
+    : SchedaRigaOperazione(i, {.geometria = &kAddendo,
+                               .livelli = Solo(Valori::DuecifrePiuUnaCifra),
+                               .disposizioni = kSecondoAddendo,
+                               .casellaMobile = true}) {}
 Form57::Form57(const InfoScheda& i)
     : SchedaRigaOperazione(
-          i, {&kAddendo,
-              {3, {Valori::DuecifrePiuUnaCifra, Valori::AddendiDaUnaCifra, Valori::DieciPiuUnita}},
-              kAddendoMancante,
-              true}) {}
+          i, {.geometria = &kAddendo,
+              .livelli = {.quante = 3,
+                          .regole = {Valori::DuecifrePiuUnaCifra, Valori::AddendiDaUnaCifra,
+                                     Valori::DieciPiuUnita}},
+              .disposizioni = kAddendoMancante,
+              .casellaMobile = true}) {}
 Form58::Form58(const InfoScheda& i)
-    : SchedaRigaOperazione(i,
-                           {&kAddizioniMiste, Solo(Valori::DieciPiuUnita), kTermineMisto, true}) {}
+    : SchedaRigaOperazione(i, {.geometria = &kAddizioniMiste,
+                               .livelli = Solo(Valori::DieciPiuUnita),
+                               .disposizioni = kTermineMisto,
+                               .casellaMobile = true}) {}
 Form59::Form59(const InfoScheda& i)
-    : SchedaRigaOperazione(
-          i, {&kAddizioniMiste, Solo(Valori::AddendiFinoADieci), kTermineMisto, true}) {}
+    : SchedaRigaOperazione(i, {.geometria = &kAddizioniMiste,
+                               .livelli = Solo(Valori::AddendiFinoADieci),
+                               .disposizioni = kTermineMisto,
+                               .casellaMobile = true}) {}
 
 // Trova il sottraendo, levels 1 to 3.
 Form63::Form63(const InfoScheda& i)
-    : SchedaRigaOperazione(i,
-                           {&kSottraendo, Solo(Valori::RestoDieci), kSottraendoMancante, false}) {}
+    : SchedaRigaOperazione(i, {.geometria = &kSottraendo,
+                               .livelli = Solo(Valori::RestoDieci),
+                               .disposizioni = kSottraendoMancante,
+                               .casellaMobile = false}) {}
 Form64::Form64(const InfoScheda& i)
-    : SchedaRigaOperazione(
-          i, {&kSottraendo, Solo(Valori::SottraendoDaUnaCifra), kSottraendoMancante, false}) {}
+    : SchedaRigaOperazione(i, {.geometria = &kSottraendo,
+                               .livelli = Solo(Valori::SottraendoDaUnaCifra),
+                               .disposizioni = kSottraendoMancante,
+                               .casellaMobile = false}) {}
 Form65::Form65(const InfoScheda& i)
-    : SchedaRigaOperazione(i, {&kSottraendo,
-                               {2, {Valori::SottraendoDaUnaCifra, Valori::RestoDieci}},
-                               kSottraendoMancante,
-                               false}) {}
+    : SchedaRigaOperazione(
+          i,
+          {.geometria = &kSottraendo,
+           .livelli = {.quante = 2, .regole = {Valori::SottraendoDaUnaCifra, Valori::RestoDieci}},
+           .disposizioni = kSottraendoMancante,
+           .casellaMobile = false}) {}
 
 // Trova il minuendo, levels 1 to 4.
 Form66::Form66(const InfoScheda& i)
-    : SchedaRigaOperazione(
-          i, {&kMinuendo, Solo(Valori::MinuendoFinoAVenti), kMinuendoMancante, false}) {}
+    : SchedaRigaOperazione(i, {.geometria = &kMinuendo,
+                               .livelli = Solo(Valori::MinuendoFinoAVenti),
+                               .disposizioni = kMinuendoMancante,
+                               .casellaMobile = false}) {}
 Form67::Form67(const InfoScheda& i)
-    : SchedaRigaOperazione(
-          i, {&kMinuendoScambiato, Solo(Valori::MinuendoFinoAVenti), kMinuendoMancante, false}) {}
+    : SchedaRigaOperazione(i, {.geometria = &kMinuendoScambiato,
+                               .livelli = Solo(Valori::MinuendoFinoAVenti),
+                               .disposizioni = kMinuendoMancante,
+                               .casellaMobile = false}) {}
 Form68::Form68(const InfoScheda& i)
-    : SchedaRigaOperazione(
-          i, {&kMinuendo, Solo(Valori::SottrazioneFinoADieci), kMinuendoMancante, false}) {}
+    : SchedaRigaOperazione(i, {.geometria = &kMinuendo,
+                               .livelli = Solo(Valori::SottrazioneFinoADieci),
+                               .disposizioni = kMinuendoMancante,
+                               .casellaMobile = false}) {}
 Form69::Form69(const InfoScheda& i)
     : SchedaRigaOperazione(
-          i, {&kMinuendo,
-              {3, {Valori::SottrazioneFinoADieci, Valori::MinuendoFinoAVenti, Valori::RestoDieci}},
-              kMinuendoMancante,
-              false}) {}
+          i, {.geometria = &kMinuendo,
+              .livelli = {.quante = 3,
+                          .regole = {Valori::SottrazioneFinoADieci, Valori::MinuendoFinoAVenti,
+                                     Valori::RestoDieci}},
+              .disposizioni = kMinuendoMancante,
+              .casellaMobile = false}) {}
 
 // Sottrazioni miste.
 Form70::Form70(const InfoScheda& i)
-    : SchedaRigaOperazione(
-          i, {&kSottrazioniMiste, Solo(Valori::SottrazioneFinoADieci), kSottrazioneMista, true}) {}
+    : SchedaRigaOperazione(i, {.geometria = &kSottrazioniMiste,
+                               .livelli = Solo(Valori::SottrazioneFinoADieci),
+                               .disposizioni = kSottrazioneMista,
+                               .casellaMobile = true}) {}

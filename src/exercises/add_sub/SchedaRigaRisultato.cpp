@@ -9,20 +9,28 @@
 #include "platform/Controlli.h"
 #include "rules/RegoleAddSub.h"
 #include "rules/StatoCondiviso.h"
+#include "shared/Palette.h"
 
 using addsub::Livelli;
+using addsub::Solo;
 using addsub::Valori;
 
 namespace {
 
 // The sums: the box stands right after the line, which reaches it.
-constexpr GeometriaRisultato kSomme{
-    48, {420, 840, 4380, 1140}, {4800, 840, 2175, 1215}, {4935, 2400, 1905, 1095}, 7560, 5400};
+constexpr GeometriaRisultato kSomme{.punti = 48,
+                                    .etichetta = {420, 840, 4380, 1140},
+                                    .casella = {4800, 840, 2175, 1215},
+                                    .avanti = {4935, 2400, 1905, 1095},
+                                    .larghezza = 7560,
+                                    .altezza = 5400};
 // The differences: the box covers the end of the underscores.
-constexpr GeometriaRisultato kDifferenze{
-    36, {240, 840, 4740, 1140}, {4080, 840, 1935, 960}, {4095, 2160, 1905, 1095}, 6600, 5100};
-
-const QString kArial = QStringLiteral("Arial");
+constexpr GeometriaRisultato kDifferenze{.punti = 36,
+                                         .etichetta = {240, 840, 4740, 1140},
+                                         .casella = {4080, 840, 1935, 960},
+                                         .avanti = {4095, 2160, 1905, 1095},
+                                         .larghezza = 6600,
+                                         .altezza = 5100};
 
 }  // namespace
 
@@ -57,22 +65,23 @@ void SchedaRigaRisultato::NuovaDomanda() {
 
 // Trova la somma, levels 1 to 4; the mixed level lists its rules in the order of the
 // level drawn.
-Form50::Form50(const InfoScheda& i)
-    : SchedaRigaRisultato(i, kSomme, {1, {Valori::DieciPiuUnita}}) {}
+Form50::Form50(const InfoScheda& i) : SchedaRigaRisultato(i, kSomme, Solo(Valori::DieciPiuUnita)) {}
 Form51::Form51(const InfoScheda& i)
-    : SchedaRigaRisultato(i, kSomme, {1, {Valori::SommaDaUnaCifra}}) {}
+    : SchedaRigaRisultato(i, kSomme, Solo(Valori::SommaDaUnaCifra)) {}
 Form52::Form52(const InfoScheda& i)
-    : SchedaRigaRisultato(i, kSomme, {1, {Valori::SommaDaDueCifre}}) {}
+    : SchedaRigaRisultato(i, kSomme, Solo(Valori::SommaDaDueCifre)) {}
 Form53::Form53(const InfoScheda& i)
     : SchedaRigaRisultato(
           i, kSomme,
-          {3, {Valori::SommaDaDueCifre, Valori::SommaDaUnaCifra, Valori::DieciPiuUnita}}) {}
+          {.quante = 3,
+           .regole = {Valori::SommaDaDueCifre, Valori::SommaDaUnaCifra, Valori::DieciPiuUnita}}) {}
 
 // Trova il resto, levels 1 to 3.
 Form60::Form60(const InfoScheda& i)
-    : SchedaRigaRisultato(i, kDifferenze, {1, {Valori::MinuendoMenoDieci}}) {}
+    : SchedaRigaRisultato(i, kDifferenze, Solo(Valori::MinuendoMenoDieci)) {}
 Form61::Form61(const InfoScheda& i)
-    : SchedaRigaRisultato(i, kDifferenze, {1, {Valori::RestoDaUnoADieci}}) {}
+    : SchedaRigaRisultato(i, kDifferenze, Solo(Valori::RestoDaUnoADieci)) {}
 Form62::Form62(const InfoScheda& i)
-    : SchedaRigaRisultato(i, kDifferenze,
-                          {2, {Valori::MinuendoMenoDieci, Valori::RestoDaUnoADieci}}) {}
+    : SchedaRigaRisultato(
+          i, kDifferenze,
+          {.quante = 2, .regole = {Valori::MinuendoMenoDieci, Valori::RestoDaUnoADieci}}) {}

@@ -6,6 +6,7 @@
 #include "frame/ControlliCondivisi.h"
 #include "platform/Controlli.h"
 #include "platform/Schermo.h"
+#include "shared/Palette.h"
 
 QPlainTextEdit* ConsegnaMultiriga(Schermo* schermo, const QString& nome, const QString& testo,
                                   QRectF twips) {
@@ -14,7 +15,7 @@ QPlainTextEdit* ConsegnaMultiriga(Schermo* schermo, const QString& nome, const Q
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setTabChangesFocus(true);
-    schermo->impostaCarattere(t, QStringLiteral("MS Sans Serif"), 8.25, false);
+    schermo->impostaCarattere(t, kSansSerif, 8.25, false);
     schermo->colloca(t, twips);
     CasellaConsegna(t);
     return t;
@@ -22,13 +23,12 @@ QPlainTextEdit* ConsegnaMultiriga(Schermo* schermo, const QString& nome, const Q
 
 QLabel* EtichettaBianca(Schermo* schermo, const QString& nome, const QString& testo, QRectF twips,
                         double punti, bool bordo) {
-    QLabel* l = schermo->etichetta(nome, testo, twips, QStringLiteral("Arial"), punti, true,
-                                   Allinea::Centro);
+    QLabel* l = schermo->etichetta(nome, testo, twips, kArial, punti, true, Allinea::Centro);
     l->setAttribute(Qt::WA_TranslucentBackground, false);
     l->setAttribute(Qt::WA_NoSystemBackground, false);
     // Big figures fill their box: centred both ways they are never cut at the bottom.
     l->setAlignment(Qt::AlignCenter);
-    controlli::ImpostaSfondo(l, 0xFFFFFF);
+    controlli::ImpostaSfondo(l, kBianco);
     QPalette p = l->palette();
     for (auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(gruppo, QPalette::WindowText, Qt::black);

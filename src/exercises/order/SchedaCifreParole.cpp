@@ -10,6 +10,7 @@
 #include "rules/RegoleConfrontoOrdine.h"
 #include "rules/StatoCondiviso.h"
 #include "rules/Termini.h"
+#include "shared/Palette.h"
 #include "shared/Presentazione.h"
 
 struct GeometriaCifreParole {
@@ -22,18 +23,22 @@ struct GeometriaCifreParole {
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-
-const GeometriaCifreParole kDaParole{
-    false, {360, 960, 4380, 1035}, 26.25, {5280, 960, 2535, 960}, {5595, 2400, 1905, 1095}};
-const GeometriaCifreParole kDaCifre{
-    true, {240, 1440, 1860, 915}, 48, {2400, 1440, 6300, 945}, {4598, 2880, 1905, 1095}};
+const GeometriaCifreParole kDaParole{.inLettere = false,
+                                     .numero = {360, 960, 4380, 1035},
+                                     .puntiNumero = 26.25,
+                                     .casella = {5280, 960, 2535, 960},
+                                     .avanti = {5595, 2400, 1905, 1095}};
+const GeometriaCifreParole kDaCifre{.inLettere = true,
+                                    .numero = {240, 1440, 1860, 915},
+                                    .puntiNumero = 48,
+                                    .casella = {2400, 1440, 6300, 945},
+                                    .avanti = {4598, 2880, 1905, 1095}};
 
 RegolaScritta Regola(const GeometriaCifreParole& g) {
-    return {
-        RegolaScritta::Tasto::Rilascio,
-        g.inLettere ? RegolaScritta::Confronto::ParolaSpogliata : RegolaScritta::Confronto::Cifre,
-        false};
+    return {.tasto = RegolaScritta::Tasto::Rilascio,
+            .confronto = g.inLettere ? RegolaScritta::Confronto::ParolaSpogliata
+                                     : RegolaScritta::Confronto::Cifre,
+            .fuocoAvanti = false};
 }
 
 }  // namespace
@@ -42,7 +47,7 @@ SchedaCifreParole::SchedaCifreParole(const InfoScheda& info, const GeometriaCifr
     : SchedaScritta(info, 9600, 6600, Regola(g)), geometria_(g) {
     if (g.inLettere)
         Label3 = etichetta(QStringLiteral("Label3"), QStringLiteral("Scrivi il numero in lettere"),
-                           {240, 240, 3600, 525}, QStringLiteral("MS Sans Serif"), 12);
+                           {240, 240, 3600, 525}, kSansSerif, 12);
     EtichettaNumero = etichetta(QStringLiteral("EtichettaNumero"), QStringLiteral("Label3"),
                                 g.numero, kArial, g.puntiNumero);
     Text1 = creaCasellaScritta(QStringLiteral("Text1"), g.casella, kArial, 36);

@@ -11,6 +11,7 @@
 #include "rules/RegoleConfrontoOrdine.h"
 #include "rules/StatoCondiviso.h"
 #include "rules/Termini.h"
+#include "shared/Palette.h"
 
 struct GeometriaConfronto {
     QRectF numero0;
@@ -22,12 +23,16 @@ struct GeometriaConfronto {
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-
-const GeometriaConfronto kCifre{
-    {1560, 480, 2055, 1095}, {5400, 480, 2175, 1095}, 36, {3720, 240, 1455, 1695}, 72};
-const GeometriaConfronto kLettere{
-    {240, 600, 3375, 615}, {5400, 600, 3735, 615}, 21.75, {3840, 360, 1095, 1095}, 36};
+const GeometriaConfronto kCifre{.numero0 = {1560, 480, 2055, 1095},
+                                .numero1 = {5400, 480, 2175, 1095},
+                                .puntiNumero = 36,
+                                .simbolo = {3720, 240, 1455, 1695},
+                                .puntiSimbolo = 72};
+const GeometriaConfronto kLettere{.numero0 = {240, 600, 3375, 615},
+                                  .numero1 = {5400, 600, 3735, 615},
+                                  .puntiNumero = 21.75,
+                                  .simbolo = {3840, 360, 1095, 1095},
+                                  .puntiSimbolo = 36};
 
 constexpr std::array<double, 3> kSinistraSimbolo{1440, 3600, 5880};
 constexpr std::array<double, 3> kSinistraComando{1425, 3630, 5880};

@@ -8,16 +8,22 @@
 
 #include "frame/ControlliCondivisi.h"
 #include "platform/Controlli.h"
+#include "shared/Palette.h"
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-constexpr uint32_t kGrigio = 0xE0E0E0;
-constexpr uint32_t kRosso = 0x0000FF;
-constexpr uint32_t kBianco = 0xFFFFFF;
-
-constexpr GeometriaFila kVenti{0, 480, 1920, {495, 720}, 18, {3960, 360, 1815, 855}};
-constexpr GeometriaFila kUndici{120, 840, 2160, {835, 855}, 24, {4320, 360, 1455, 855}};
+constexpr GeometriaFila kVenti{.sinistra = 0,
+                               .passo = 480,
+                               .cima = 1920,
+                               .pulsante = {495, 720},
+                               .punti = 18,
+                               .numero = {3960, 360, 1815, 855}};
+constexpr GeometriaFila kUndici{.sinistra = 120,
+                                .passo = 840,
+                                .cima = 2160,
+                                .pulsante = {835, 855},
+                                .punti = 24,
+                                .numero = {4320, 360, 1455, 855}};
 
 }  // namespace
 
@@ -28,8 +34,7 @@ uint32_t ColorePulsante(const QPushButton* pulsante) {
 SchedaFilaPulsanti::SchedaFilaPulsanti(const InfoScheda& info, serie::Regola regola,
                                        const GeometriaFila& g)
     : SchedaSerie(info, 9840, 6600, regola) {
-    Text1 = casella(QStringLiteral("Text1"), {360, 360, 2415, 375}, QStringLiteral("MS Sans Serif"),
-                    8.25);
+    Text1 = casella(QStringLiteral("Text1"), {360, 360, 2415, 375}, kSansSerif, 8.25);
     Text1->setAlignment(Qt::AlignLeft);
     Text1->setText(QStringLiteral("Trova il posto del numero"));
     CasellaConsegna(Text1);
@@ -86,8 +91,19 @@ void SchedaFilaPulsanti::FineSerie() {
     BottoneAvanti->setFocus();
 }
 
-Form34::Form34(const InfoScheda& info) : SchedaFilaPulsanti(info, {20, 1, false, 8}, kVenti) {}
+using serie::Inizio;
 
-Form35::Form35(const InfoScheda& info) : SchedaFilaPulsanti(info, {11, 10, false, 4}, kUndici) {}
+Form34::Form34(const InfoScheda& info)
+    : SchedaFilaPulsanti(
+          info, {.posti = 20, .primoValore = 1, .inizio = Inizio::PrimoValore, .lunghezza = 8},
+          kVenti) {}
 
-Form36::Form36(const InfoScheda& info) : SchedaFilaPulsanti(info, {11, 0, true, 4}, kUndici) {}
+Form35::Form35(const InfoScheda& info)
+    : SchedaFilaPulsanti(
+          info, {.posti = 11, .primoValore = 10, .inizio = Inizio::PrimoValore, .lunghezza = 4},
+          kUndici) {}
+
+Form36::Form36(const InfoScheda& info)
+    : SchedaFilaPulsanti(
+          info, {.posti = 11, .primoValore = 0, .inizio = Inizio::Finestra, .lunghezza = 4},
+          kUndici) {}

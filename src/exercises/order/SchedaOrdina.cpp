@@ -8,11 +8,10 @@
 #include "rules/RegoleConfrontoOrdine.h"
 #include "rules/StatoCondiviso.h"
 #include "rules/Termini.h"
+#include "shared/Palette.h"
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-constexpr uint32_t kGrigio = 0xE0E0E0;
 constexpr double kPasso = 600;
 
 }  // namespace
@@ -131,6 +130,12 @@ void SchedaOrdina::Avanti() {
 }
 
 Form43::Form43(const InfoScheda& i)
-    : SchedaOrdina(i, {true, "Ordina i numeri dal minore al maggiore ", 0x00FFFF, 6}) {}
+    : SchedaOrdina(i, {.crescente = true,
+                       .consegna = "Ordina i numeri dal minore al maggiore ",
+                       .colore = 0x00FFFF,
+                       .massimo = 6}) {}
 Form44::Form44(const InfoScheda& i)
-    : SchedaOrdina(i, {false, "Ordina i numeri dal maggiore al minore", 0x80FF80, 5}) {}
+    : SchedaOrdina(i, {.crescente = false,
+                       .consegna = "Ordina i numeri dal maggiore al minore",
+                       .colore = 0x80FF80,
+                       .massimo = 5}) {}

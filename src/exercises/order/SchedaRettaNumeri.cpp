@@ -7,12 +7,10 @@
 #include "platform/Controlli.h"
 #include "platform/Figura.h"
 #include "platform/Servizi.h"
+#include "shared/Palette.h"
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-constexpr uint32_t kBordo = 0x404080;
-constexpr uint32_t kRosso = 0x0000FF;
 // The ring's outline at the design's scale, in pixels of 15 twips.
 constexpr double kSpessore = 5;
 
@@ -35,16 +33,35 @@ double CimaLarga(int) {
     return 2520;
 }
 
-constexpr GeometriaRetta kRetta{0, 480,        {495, 735}, 840,       {495, 495},
-                                0, {495, 375}, 14.25,      CimaDritta};
-constexpr GeometriaRetta kOnda{0, 480, {495, 735}, 840, {495, 495}, 0, {495, 375}, 14.25, CimaOnda};
-constexpr GeometriaRetta kLarga{120, 840,        {855, 1215}, 1320,     {855, 855},
-                                120, {615, 615}, 20.25,       CimaLarga};
+constexpr GeometriaRetta kRetta{.sinistra = 0,
+                                .passo = 480,
+                                .figura = {495, 735},
+                                .sopraCerchio = 840,
+                                .cerchio = {495, 495},
+                                .rientroEtichetta = 0,
+                                .etichetta = {495, 375},
+                                .punti = 14.25,
+                                .cimaCerchio = CimaDritta};
+// The straight line with its rings on a wave.
+constexpr GeometriaRetta kOnda = [] {
+    GeometriaRetta g = kRetta;
+    g.cimaCerchio = CimaOnda;
+    return g;
+}();
+constexpr GeometriaRetta kLarga{.sinistra = 120,
+                                .passo = 840,
+                                .figura = {855, 1215},
+                                .sopraCerchio = 1320,
+                                .cerchio = {855, 855},
+                                .rientroEtichetta = 120,
+                                .etichetta = {615, 615},
+                                .punti = 20.25,
+                                .cimaCerchio = CimaLarga};
 
 }  // namespace
 
 CerchioPosto::CerchioPosto(QWidget* genitore, double larghezzaTwips)
-    : QWidget(genitore), larghezzaTwips_(larghezzaTwips), colore_(kBordo) {
+    : QWidget(genitore), larghezzaTwips_(larghezzaTwips), colore_(kBordoCerchio) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -102,7 +119,7 @@ void SchedaRettaNumeri::MostraFila() {
     for (int i = 0; i < Label3.size(); ++i) {
         Label3[i]->clear();
         controlli::CaricaImmagine(Image2[i], {});
-        Shape1[i]->impostaColore(serie().rosso(i) ? kRosso : kBordo);
+        Shape1[i]->impostaColore(serie().rosso(i) ? kRosso : kBordoCerchio);
     }
 }
 
@@ -125,10 +142,25 @@ void SchedaRettaNumeri::FineSerie() {
     BottoneAvanti->setEnabled(true);
 }
 
-Form30::Form30(const InfoScheda& info) : SchedaRettaNumeri(info, {20, 1, false, 7}, kRetta) {}
+using serie::Inizio;
 
-Form31::Form31(const InfoScheda& info) : SchedaRettaNumeri(info, {20, 1, false, 7}, kOnda) {}
+namespace {
 
-Form32::Form32(const InfoScheda& info) : SchedaRettaNumeri(info, {11, 10, false, 4}, kLarga) {}
+constexpr serie::Regola kVenti{
+    .posti = 20, .primoValore = 1, .inizio = Inizio::PrimoValore, .lunghezza = 7};
 
-Form33::Form33(const InfoScheda& info) : SchedaRettaNumeri(info, {11, 0, true, 4}, kLarga) {}
+}  // namespace
+
+Form30::Form30(const InfoScheda& info) : SchedaRettaNumeri(info, kVenti, kRetta) {}
+
+Form31::Form31(const InfoScheda& info) : SchedaRettaNumeri(info, kVenti, kOnda) {}
+
+Form32::Form32(const InfoScheda& info)
+    : SchedaRettaNumeri(
+          info, {.posti = 11, .primoValore = 10, .inizio = Inizio::PrimoValore, .lunghezza = 4},
+          kLarga) {}
+
+Form33::Form33(const InfoScheda& info)
+    : SchedaRettaNumeri(info,
+                        {.posti = 11, .primoValore = 0, .inizio = Inizio::Finestra, .lunghezza = 4},
+                        kLarga) {}

@@ -6,23 +6,21 @@
 #include "platform/Controlli.h"
 #include "platform/Servizi.h"
 #include "rules/Termini.h"
-
-namespace {
-const QString kArial = QStringLiteral("Arial");
-}  // namespace
+#include "shared/Palette.h"
 
 // Judged on the press of Enter by the leading number of the whole text, so a held
 // Enter repeats the answer; a right answer leaves "avanti" without the focus.
 Form08::Form08(const InfoScheda& info)
-    : SchedaScritta(
-          info, 7200, 5400,
-          {RegolaScritta::Tasto::Pressione, RegolaScritta::Confronto::ValoreIniziale, false}) {
+    : SchedaScritta(info, 7200, 5400,
+                    {.tasto = RegolaScritta::Tasto::Pressione,
+                     .confronto = RegolaScritta::Confronto::ValoreIniziale,
+                     .fuocoAvanti = false}) {
     Text1 = creaCasellaScritta(QStringLiteral("Text1"), {2100, 240, 3015, 2160}, kArial, 72);
     colloca(BottoneAvanti, {4080, 2580, 1905, 1095});
     Command1 =
         pulsante(QStringLiteral("Command1"), QStringLiteral("&Riascolta"), {840, 2580, 2400, 1095},
                  kArial, 14.25, QStringLiteral("immagini/interfaccia/ascolta.png"));
-    controlli::ImpostaSfondo(Command1, 0xE0E0E0);
+    controlli::ImpostaSfondo(Command1, kGrigio);
     Command1->setCursor(controlli::CursorePersonale());
     connect(Command1, &QPushButton::clicked, this, &Form08::Command1_Click);
 }

@@ -9,13 +9,10 @@
 #include "frame/ControlliCondivisi.h"
 #include "platform/Controlli.h"
 #include "rules/RegoleDieci.h"
+#include "shared/Palette.h"
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-constexpr uint32_t kBianco = 0xFFFFFF;
-constexpr uint32_t kNero = 0x000000;
-constexpr uint32_t kRosso = 0x0000FF;
 constexpr double kAltezzaBottone = 645;
 constexpr double kAltoBottoni = 2640;
 constexpr int kRighe = 3;
@@ -60,7 +57,8 @@ SchedaParole::SchedaParole(const InfoScheda& info, const DatiParole& dati)
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, controlli::ColoreVB(k == 0 ? dati.coloreDomanda : kNero));
         l->setPalette(p);
-        if (dati.bordoDomanda && k == 0) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        if (dati.bordoDomanda == BordoDomanda::Riquadro && k == 0)
+            l->setFrameStyle(QFrame::Box | QFrame::Plain);
         EtNumero[static_cast<size_t>(k)] = l;
     }
 
@@ -185,33 +183,42 @@ void SchedaParole::Form_KeyPress(int& codice) {
 
 namespace {
 
-constexpr DatiParole kComplemento{
-    ModoParole::Complemento, 0,    10, 1815, 4, 990, {1312.5, 780, 6975, 975}, 20.25, kNero, false,
-    "Componi il numero",     false};
-constexpr DatiParole kComponi{ModoParole::Componi,
-                              1,
-                              9,
-                              2500,
-                              3,
-                              930,
-                              {2092.5, 780, 5415, 855},
-                              24,
-                              0x808080,
-                              true,
-                              "Componi la parola prima decine poi unità",
-                              true};
-constexpr DatiParole kScomponi{ModoParole::Scomponi,
-                               1,
-                               10,
-                               1815,
-                               3,
-                               990,
-                               {2092.5, 780, 5415, 855},
-                               24,
-                               kRosso,
-                               true,
-                               "Componi la parola prima decine poi unità",
-                               true};
+constexpr DatiParole kComplemento{.modo = ModoParole::Complemento,
+                                  .primo = 0,
+                                  .ultimo = 10,
+                                  .larghezzaBottone = 1815,
+                                  .perRiga = 4,
+                                  .sinistraBottoni = 990,
+                                  .domanda = {1312.5, 780, 6975, 975},
+                                  .puntiDomanda = 20.25,
+                                  .coloreDomanda = kNero,
+                                  .bordoDomanda = BordoDomanda::Senza,
+                                  .consegna = "Componi il numero",
+                                  .consegnaSuPiuRighe = false};
+constexpr DatiParole kComponi{.modo = ModoParole::Componi,
+                              .primo = 1,
+                              .ultimo = 9,
+                              .larghezzaBottone = 2500,
+                              .perRiga = 3,
+                              .sinistraBottoni = 930,
+                              .domanda = {2092.5, 780, 5415, 855},
+                              .puntiDomanda = 24,
+                              .coloreDomanda = 0x808080,
+                              .bordoDomanda = BordoDomanda::Riquadro,
+                              .consegna = "Componi la parola prima decine poi unità",
+                              .consegnaSuPiuRighe = true};
+constexpr DatiParole kScomponi{.modo = ModoParole::Scomponi,
+                               .primo = 1,
+                               .ultimo = 10,
+                               .larghezzaBottone = 1815,
+                               .perRiga = 3,
+                               .sinistraBottoni = 990,
+                               .domanda = {2092.5, 780, 5415, 855},
+                               .puntiDomanda = 24,
+                               .coloreDomanda = kRosso,
+                               .bordoDomanda = BordoDomanda::Riquadro,
+                               .consegna = "Componi la parola prima decine poi unità",
+                               .consegnaSuPiuRighe = true};
 
 }  // namespace
 

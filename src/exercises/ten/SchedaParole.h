@@ -18,6 +18,10 @@ enum class ModoParole {
     Scomponi,     // a word from UNDICI to DICIANNOVE; press DIECI, then its unit
 };
 
+// Whether the question has a box around it; not a bool, so that it cannot take the
+// place of the colour before it.
+enum class BordoDomanda { Senza, Riquadro };
+
 struct DatiParole {
     ModoParole modo;
     int primo;  // index of the first word button
@@ -28,7 +32,7 @@ struct DatiParole {
     QRectF domanda;  // EtNumero(0); EtNumero(1), where there is one, stands under it
     double puntiDomanda;
     uint32_t coloreDomanda;  // &HBBGGRR
-    bool bordoDomanda;
+    BordoDomanda bordoDomanda;
     const char* consegna;
     bool consegnaSuPiuRighe;
 };

@@ -12,16 +12,12 @@
 #include "rules/RegoleDieci.h"
 #include "rules/StatoCondiviso.h"
 #include "rules/Termini.h"
+#include "shared/Palette.h"
 
 using dieci::kVuota;
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-constexpr uint32_t kBianco = 0xFFFFFF;
-constexpr uint32_t kNero = 0x000000;
-constexpr uint32_t kGialloChiaro = 0xC0FFFF;
 constexpr double kLinea = 75;  // five pixels wide
 constexpr double kSopraScatole = 1320;
 constexpr double kSottoScatole = 3840;
@@ -105,7 +101,7 @@ SchedaTabellone::SchedaTabellone(const InfoScheda& info, const DatiTabellone& da
     Bot_ricomincia = pulsante(QStringLiteral("Bot_ricomincia"), QStringLiteral("&Ricomincia"),
                               {120, 6000, 2400, 1095}, kArial, 14.25,
                               QStringLiteral("immagini/interfaccia/ricomincia.png"));
-    controlli::ImpostaSfondo(Bot_ricomincia, 0xE0E0E0);
+    controlli::ImpostaSfondo(Bot_ricomincia, kGrigio);
     connect(Bot_ricomincia, &QPushButton::clicked, this, &SchedaTabellone::Bot_ricomincia_Click);
 
     collocaContatori(2760, 4080, 6000, {7920, 6000});
@@ -234,12 +230,24 @@ void SchedaTabellone::Avanti() {
 
 namespace {
 
-constexpr DatiTabellone kCarte{true,         "Image1", "Image2",
-                               {1185, 1545}, 4200,     {360, 1560, 3360, 4560, 6480, 7680},
-                               {1245, 1650}, 1500,     3240};
-constexpr DatiTabellone kTessere{false,        "Label7", "Label6",
-                                 {1335, 1215}, 4320,     {240, 1560, 3240, 4560, 6360, 7680},
-                                 {1335, 1215}, 1680,     3120};
+constexpr DatiTabellone kCarte{.carte = true,
+                               .nomePezzi = "Image1",
+                               .nomeSlot = "Image2",
+                               .pezzo = {1185, 1545},
+                               .altoPezzi = 4200,
+                               .sinistraSlot = {360, 1560, 3360, 4560, 6480, 7680},
+                               .slot = {1245, 1650},
+                               .altoSlot = 1500,
+                               .altoDidascalie = 3240};
+constexpr DatiTabellone kTessere{.carte = false,
+                                 .nomePezzi = "Label7",
+                                 .nomeSlot = "Label6",
+                                 .pezzo = {1335, 1215},
+                                 .altoPezzi = 4320,
+                                 .sinistraSlot = {240, 1560, 3240, 4560, 6360, 7680},
+                                 .slot = {1335, 1215},
+                                 .altoSlot = 1680,
+                                 .altoDidascalie = 3120};
 
 }  // namespace
 
@@ -249,5 +257,5 @@ Form04::Form04(const InfoScheda& info) : SchedaTabellone(info, kTessere) {
     Label3 = etichetta(QStringLiteral("Label3"), QString(), {3360, 60, 1335, 1215}, kArial, 48,
                        true, Allinea::Centro);
     Label3->setAlignment(Qt::AlignCenter);
-    Bordo(Label3, 0xFFFFFF);
+    Bordo(Label3, kBianco);
 }

@@ -9,15 +9,12 @@
 #include "platform/Controlli.h"
 #include "platform/Schermo.h"
 #include "rules/StatoCondiviso.h"
+#include "shared/Palette.h"
 
 using abacosuoni::kPalline;
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-constexpr uint32_t kRosso = 0x0000FF;
-constexpr uint32_t kBlu = 0xFF0000;
-constexpr uint32_t kNero = 0x000000;
 // A rod is a line three pixels wide at the design scale.
 constexpr double kSpessoreFilo = 45;
 constexpr double kPasso = 450;
@@ -75,7 +72,8 @@ void Abaco::mostra(int decine, int unita) {
 
 // Decomposing: the abacus stands under the number, its buttons at the foot of the rods.
 namespace {
-constexpr GeometriaAbaco kAbacoScomponi{1680, 1695, 5700, 5250};
+constexpr GeometriaAbaco kAbacoScomponi{
+    .cimaDecine = 1680, .cimaUnita = 1695, .piede = 5700, .basePalline = 5250};
 }
 
 SchedaAbacoScomponi::SchedaAbacoScomponi(const InfoScheda& info, const DisegnoScomponi& d)
@@ -103,33 +101,35 @@ void SchedaAbacoScomponi::MostraContatori() {
 
 namespace {
 // The buttons stack at the right of the abacus; the words need a wide box.
-DisegnoScomponi DisegnoAbaco(QRectF numero, bool inCifre) {
-    return {9600,
-            8700,
-            numero,
-            36,
-            {1635, 5850, 900, 660},
-            {3345, 5850, 900, 660},
-            {5520, 1800, 2415, 1095},
-            {5520, 3120, 2415, 1095},
-            {5520, 4440, 2415, 1095},
-            inCifre};
+DisegnoScomponi DisegnoAbaco(QRectF numero, Scritto scritto) {
+    return {.larghezza = 9600,
+            .altezza = 8700,
+            .numero = numero,
+            .puntiNumero = 36,
+            .da = {1635, 5850, 900, 660},
+            .u = {3345, 5850, 900, 660},
+            .ricomincia = {5520, 1800, 2415, 1095},
+            .conferma = {5520, 3120, 2415, 1095},
+            .avanti = {5520, 4440, 2415, 1095},
+            .scritto = scritto};
 }
 }  // namespace
 
 Form12::Form12(const InfoScheda& i)
-    : SchedaAbacoScomponi(i, DisegnoAbaco({1560, 300, 2760, 1140}, true)) {}
+    : SchedaAbacoScomponi(i, DisegnoAbaco({1560, 300, 2760, 1140}, Scritto::InCifre)) {}
 Form16::Form16(const InfoScheda& i)
-    : SchedaAbacoScomponi(i, DisegnoAbaco({480, 300, 7440, 1140}, false)) {}
+    : SchedaAbacoScomponi(i, DisegnoAbaco({480, 300, 7440, 1140}, Scritto::InLettere)) {}
 
 // Composing: the same abacus, 1430 twips higher, only shows the item.
 namespace {
-constexpr GeometriaAbaco kAbacoComponi{240, 255, 4260, 3820};
+constexpr GeometriaAbaco kAbacoComponi{
+    .cimaDecine = 240, .cimaUnita = 255, .piede = 4260, .basePalline = 3820};
 }
 
 SchedaAbacoComponi::SchedaAbacoComponi(const InfoScheda& info, const DisegnoComponi& d)
-    : SchedaScritta(info, 9600, 7200,
-                    {RegolaScritta::Tasto::Rilascio, d.confronto, /*fuocoAvanti=*/true}),
+    : SchedaScritta(
+          info, 9600, 7200,
+          {.tasto = RegolaScritta::Tasto::Rilascio, .confronto = d.confronto, .fuocoAvanti = true}),
       abaco(this, kAbacoComponi) {
     Text1 = creaCasellaScritta(QStringLiteral("Text1"), d.casella, kArial, d.punti);
     Text1->setText(QStringLiteral("Text1"));
@@ -155,12 +155,12 @@ void SchedaAbacoComponi::NuovaDomanda() {
 }
 
 Form22::Form22(const InfoScheda& i)
-    : SchedaAbacoComponi(i, {{5040, 1200, 2775, 1815},
-                             72,
-                             {5475, 3360, 1905, 1095},
-                             RegolaScritta::Confronto::ValoreIniziale}) {}
+    : SchedaAbacoComponi(i, {.casella = {5040, 1200, 2775, 1815},
+                             .punti = 72,
+                             .avanti = {5475, 3360, 1905, 1095},
+                             .confronto = RegolaScritta::Confronto::ValoreIniziale}) {}
 Form26::Form26(const InfoScheda& i)
-    : SchedaAbacoComponi(i, {{1080, 4560, 7335, 780},
-                             27.75,
-                             {5520, 2160, 1905, 1095},
-                             RegolaScritta::Confronto::Parola}) {}
+    : SchedaAbacoComponi(i, {.casella = {1080, 4560, 7335, 780},
+                             .punti = 27.75,
+                             .avanti = {5520, 2160, 1905, 1095},
+                             .confronto = RegolaScritta::Confronto::Parola}) {}

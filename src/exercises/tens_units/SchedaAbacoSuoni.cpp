@@ -7,15 +7,11 @@
 #include "platform/FiltroTasti.h"
 #include "rules/RegoleAbacoSuoni.h"
 #include "rules/StatoCondiviso.h"
-
-namespace {
-const QString kArial = QStringLiteral("Arial");
-constexpr uint32_t kBianco = 0xFFFFFF;
-constexpr uint32_t kGrigio = 0xE0E0E0;
-}  // namespace
+#include "shared/Palette.h"
 
 SchedaAbacoSuoni::SchedaAbacoSuoni(const InfoScheda& info, const DisegnoScomponi& d)
-    : SchedaEsercizio(info, d.larghezza, d.altezza), NumeroInCifre(d.inCifre ? 1 : 0) {
+    : SchedaEsercizio(info, d.larghezza, d.altezza),
+      NumeroInCifre(d.scritto == Scritto::InCifre ? 1 : 0) {
     EtichettaNumero = etichetta(QStringLiteral("EtichettaNumero"), QString(), d.numero, kArial,
                                 d.puntiNumero, true, Allinea::Centro);
     EtichettaNumero->setAlignment(Qt::AlignCenter);

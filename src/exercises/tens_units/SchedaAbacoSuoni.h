@@ -9,6 +9,9 @@
 class QLabel;
 class QPushButton;
 
+// How the number is written; not a bool, so that it cannot take the place of a size.
+enum class Scritto { InLettere, InCifre };
+
 // Where the decomposing screens put their controls, and how they show the number.
 struct DisegnoScomponi {
     int larghezza;
@@ -20,7 +23,7 @@ struct DisegnoScomponi {
     QRectF ricomincia;
     QRectF conferma;
     QRectF avanti;
-    bool inCifre;
+    Scritto scritto;
 };
 
 // A number from 0 to 20 that the child builds with a tens button and a units button

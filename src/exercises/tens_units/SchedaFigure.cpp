@@ -11,6 +11,7 @@
 #include "rules/NumeroInLettere.h"
 #include "rules/StatoCondiviso.h"
 #include "rules/Termini.h"
+#include "shared/Palette.h"
 
 using figure::Tipo;
 
@@ -56,8 +57,6 @@ std::array<Figura*, 2> PostiDecineUnita(Schermo* schermo, QPointF decine, QPoint
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-
 // Where the decomposing screens put their controls: the eleven pictures in three rows
 // on the left, the number, the two places and "avanti" on the right.
 struct GeometriaScomponi {
@@ -72,13 +71,23 @@ struct GeometriaScomponi {
 };
 
 // The number in figures: a square box above the places.
-constexpr GeometriaScomponi kInCifre{
-    10080,        7200,         {6443, 240, 1815, 1575}, 48, {240, 240},
-    {5723, 2055}, {7403, 2055}, {6398, 4350, 1905, 1095}};
+constexpr GeometriaScomponi kInCifre{.larghezza = 10080,
+                                     .altezza = 7200,
+                                     .numero = {6443, 240, 1815, 1575},
+                                     .punti = 48,
+                                     .figure = {240, 240},
+                                     .decine = {5723, 2055},
+                                     .unita = {7403, 2055},
+                                     .avanti = {6398, 4350, 1905, 1095}};
 // The number in words: a wide box across the top.
-constexpr GeometriaScomponi kInLettere{
-    10080,       7800,         {2152, 240, 5775, 855}, 26.25,
-    {240, 1335}, {5723, 1335}, {7403, 1335},           {6398, 3630, 1905, 1095}};
+constexpr GeometriaScomponi kInLettere{.larghezza = 10080,
+                                       .altezza = 7800,
+                                       .numero = {2152, 240, 5775, 855},
+                                       .punti = 26.25,
+                                       .figure = {240, 1335},
+                                       .decine = {5723, 1335},
+                                       .unita = {7403, 1335},
+                                       .avanti = {6398, 3630, 1905, 1095}};
 
 constexpr double kLarghezzaFigura = 975;
 constexpr double kAltezzaFigura = 1335;
@@ -110,7 +119,7 @@ SchedaScomponiFigure::SchedaScomponiFigure(const InfoScheda& info, Tipo tipo, Nu
     Label3->setAttribute(Qt::WA_NoSystemBackground, false);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setFrameShape(QFrame::Box);
-    controlli::ImpostaSfondo(Label3, 0xFFFFFF);
+    controlli::ImpostaSfondo(Label3, kBianco);
 
     for (int i = 0; i <= 10; ++i) {
         Image2[i] = immagine(QStringLiteral("Image2(%1)").arg(i), postoFigura(g.figure, i));
@@ -186,16 +195,19 @@ struct GeometriaComponi {
     double punti;
     QRectF avanti;
 };
-constexpr GeometriaComponi kScrittoInCifre{{3240, 2640, 2775, 1815}, 72, {6720, 3000, 1905, 1095}};
+constexpr GeometriaComponi kScrittoInCifre{
+    .casella = {3240, 2640, 2775, 1815}, .punti = 72, .avanti = {6720, 3000, 1905, 1095}};
 constexpr GeometriaComponi kScrittoInLettere{
-    {960, 2640, 7335, 780}, 27.75, {3675, 3660, 1905, 1095}};
+    .casella = {960, 2640, 7335, 780}, .punti = 27.75, .avanti = {3675, 3660, 1905, 1095}};
 
 }  // namespace
 
 SchedaComponiFigure::SchedaComponiFigure(const InfoScheda& info, Tipo tipo,
                                          RegolaScritta::Confronto confronto)
     : SchedaScritta(info, 9600, 6600,
-                    RegolaScritta{RegolaScritta::Tasto::Rilascio, confronto, true}),
+                    RegolaScritta{.tasto = RegolaScritta::Tasto::Rilascio,
+                                  .confronto = confronto,
+                                  .fuocoAvanti = true}),
       tipo_(tipo) {
     const GeometriaComponi& g =
         confronto == RegolaScritta::Confronto::Parola ? kScrittoInLettere : kScrittoInCifre;

@@ -9,13 +9,12 @@
 #include "platform/Servizi.h"
 #include "rules/RegoleAbacoSuoni.h"
 #include "rules/StatoCondiviso.h"
+#include "shared/Palette.h"
 #include "shared/Presentazione.h"
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
 const QString kAscolta = QStringLiteral("immagini/interfaccia/ascolta.png");
-constexpr uint32_t kGrigio = 0xE0E0E0;
 
 }  // namespace
 
@@ -68,29 +67,33 @@ void SchedaSuoniScomponi::Command1_Click() {
 namespace {
 // "&da" and "&u" under the number, then one row of "&Ricomincia", "a&scolta" and
 // "&Conferma", with "avanti" under the last.
-DisegnoScomponi DisegnoSuoni(QRectF numero, double punti, bool inCifre) {
-    return {9600,
-            7200,
-            numero,
-            punti,
-            {3000, 1800, 1560, 1095},
-            {5040, 1800, 1560, 1095},
-            {1080, 3240, 2415, 1095},
-            {6120, 3240, 2415, 1095},
-            {6120, 4380, 2415, 1095},
-            inCifre};
+DisegnoScomponi DisegnoSuoni(QRectF numero, double punti, Scritto scritto) {
+    return {.larghezza = 9600,
+            .altezza = 7200,
+            .numero = numero,
+            .puntiNumero = punti,
+            .da = {3000, 1800, 1560, 1095},
+            .u = {5040, 1800, 1560, 1095},
+            .ricomincia = {1080, 3240, 2415, 1095},
+            .conferma = {6120, 3240, 2415, 1095},
+            .avanti = {6120, 4380, 2415, 1095},
+            .scritto = scritto};
 }
 constexpr QRectF kAscoltaRiga{3600, 3240, 2415, 1095};
 }  // namespace
 
 Form13::Form13(const InfoScheda& i)
-    : SchedaSuoniScomponi(i, DisegnoSuoni({3240, 360, 3120, 1140}, 36, true), kAscoltaRiga) {}
+    : SchedaSuoniScomponi(i, DisegnoSuoni({3240, 360, 3120, 1140}, 36, Scritto::InCifre),
+                          kAscoltaRiga) {}
 Form17::Form17(const InfoScheda& i)
-    : SchedaSuoniScomponi(i, DisegnoSuoni({1200, 360, 7200, 1140}, 27.75, false), kAscoltaRiga) {}
+    : SchedaSuoniScomponi(i, DisegnoSuoni({1200, 360, 7200, 1140}, 27.75, Scritto::InLettere),
+                          kAscoltaRiga) {}
 
 SchedaSuoniComponi::SchedaSuoniComponi(const InfoScheda& info, const DisegnoSuoniComponi& d)
     : SchedaScritta(info, 9600, 6600,
-                    {RegolaScritta::Tasto::Rilascio, d.confronto, /*fuocoAvanti=*/true}) {
+                    {.tasto = RegolaScritta::Tasto::Rilascio,
+                     .confronto = d.confronto,
+                     .fuocoAvanti = true}) {
     Command1 = pulsante(QStringLiteral("Command1"), QStringLiteral("a&scolta"),
                         {3840, 240, 1905, 990}, kArial, 14.25, kAscolta);
     controlli::ImpostaSfondo(Command1, kGrigio);
@@ -146,7 +149,10 @@ void SchedaSuoniComponi::Avanti() {
 }
 
 Form23::Form23(const InfoScheda& i)
-    : SchedaSuoniComponi(
-          i, {{3405, 1560, 2775, 1815}, 72, RegolaScritta::Confronto::ValoreIniziale}) {}
+    : SchedaSuoniComponi(i, {.casella = {3405, 1560, 2775, 1815},
+                             .punti = 72,
+                             .confronto = RegolaScritta::Confronto::ValoreIniziale}) {}
 Form27::Form27(const InfoScheda& i)
-    : SchedaSuoniComponi(i, {{1125, 1800, 7335, 780}, 27.75, RegolaScritta::Confronto::Parola}) {}
+    : SchedaSuoniComponi(i, {.casella = {1125, 1800, 7335, 780},
+                             .punti = 27.75,
+                             .confronto = RegolaScritta::Confronto::Parola}) {}
