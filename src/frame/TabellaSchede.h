@@ -37,7 +37,7 @@ struct InfoScheda {
     const char* menuInformazioni;
     const char* menuEsci;
     bool bordoDialogo;
-    CreaScheda crea;  // none while the screen is not built
+    CreaScheda crea;
 
     QString nome() const { return nomi::Esercizio(pagina, indice); }
     QString catalogo() const { return nomi::Catalogo(pagina); }
