@@ -94,11 +94,14 @@ class TestShell : public QObject {
         QTest::newRow("exercise, No") << "Form00" << false << menu << QStringList{"Form00"};
         QTest::newRow("exercise, Yes")
             << "Form21" << true << menu << QStringList{"FormMenuEsercizi2"};
-        QTest::newRow("Form43, Yes") << "Form43" << true << menu << QStringList{"FormMenuEsercizi4"};
+        QTest::newRow("Form43, Yes")
+            << "Form43" << true << menu << QStringList{"FormMenuEsercizi4"};
         QTest::newRow("catalogue page")
             << "FormMenuEsercizi3" << true << "" << QStringList{"FormMenuEsercizi3"};
-        QTest::newRow("progress page, No") << "FormBarre2" << false << menu << QStringList{"FormBarre2"};
-        QTest::newRow("progress page, Yes") << "FormBarre2" << true << menu << QStringList{"FormMenu"};
+        QTest::newRow("progress page, No")
+            << "FormBarre2" << false << menu << QStringList{"FormBarre2"};
+        QTest::newRow("progress page, Yes")
+            << "FormBarre2" << true << menu << QStringList{"FormMenu"};
         QTest::newRow("main menu, No")
             << "FormMenu" << false << "Vuoi uscire dal programma?" << QStringList{"FormMenu"};
         QTest::newRow("start screen") << "FormAvvio" << true << "" << QStringList{"FormAvvio"};

@@ -49,9 +49,8 @@ QByteArray Le32(quint32 v) {
 // anywhere half of the time.
 QByteArray WavRovinato(std::mt19937& g) {
     static const char* nomi[] = {"fmt ", "data", "LIST", "fact", "\0\0\0\0"};
-    static const quint32 lunghezze[] = {0,          1,          3,          16,         0x10,
-                                        0x7FFFFFFC, 0x7FFFFFFF, 0x80000000, 0xFFFFFFF0,
-                                        0xFFFFFFF8, 0xFFFFFFFF};
+    static const quint32 lunghezze[] = {
+        0, 1, 3, 16, 0x10, 0x7FFFFFFC, 0x7FFFFFFF, 0x80000000, 0xFFFFFFF0, 0xFFFFFFF8, 0xFFFFFFFF};
     auto tra = [&g](int da, int a) { return std::uniform_int_distribution<int>(da, a)(g); };
     auto lunghezza = [&] {
         const int k = tra(0, int(std::size(lunghezze)));

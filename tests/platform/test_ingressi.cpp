@@ -1,19 +1,19 @@
 // The ways a child's keys, clicks and drags reach a screen, driven as a user would.
 #include <QApplication>
 #include <QLineEdit>
-#include <QTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "Ambiente.h"
 #include "Prove.h"
 #include "frame/ControlliCondivisi.h"
+#include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
 #include "platform/Figura.h"
 #include "platform/FiltroTasti.h"
-#include "platform/CicliAnnidati.h"
 #include "platform/Reali.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"

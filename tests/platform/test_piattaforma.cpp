@@ -245,18 +245,24 @@ class TestPiattaforma : public QObject {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("ms");
         // 22050 Hz, mono, 16 bit: 44100 bytes a second; half a second of data.
-        const QByteArray fmt = "fmt " + le32(16) + le16(1) + le16(1) + le32(22050) + le32(44100) +
-                               le16(2) + le16(16);
+        const QByteArray fmt =
+            "fmt " + le32(16) + le16(1) + le16(1) + le32(22050) + le32(44100) + le16(2) + le16(16);
         const QByteArray dati = "data" + le32(22050) + QByteArray(22050, 0);
-        auto wav = [](const QByteArray& corpo) -> QByteArray { return "RIFF" + le32(4 + corpo.size()) + "WAVE" + corpo; };
-        auto pezzo = [](quint32 lunghezza) -> QByteArray { return "LIST" + le32(lunghezza) + QByteArray(16, 'x'); };
+        auto wav = [](const QByteArray& corpo) -> QByteArray {
+            return "RIFF" + le32(4 + corpo.size()) + "WAVE" + corpo;
+        };
+        auto pezzo = [](quint32 lunghezza) -> QByteArray {
+            return "LIST" + le32(lunghezza) + QByteArray(16, 'x');
+        };
         QTest::newRow("plain") << wav(fmt + dati) << 500;
         QTest::newRow("0x10") << wav(fmt + pezzo(0x10) + dati) << 500;
-        QTest::newRow("odd size, padded") << wav(fmt + "LIST" + le32(3) + "abc" + '\0' + dati) << 500;
+        QTest::newRow("odd size, padded")
+            << wav(fmt + "LIST" + le32(3) + "abc" + '\0' + dati) << 500;
         QTest::newRow("0x7FFFFFFC") << wav(fmt + pezzo(0x7FFFFFFC) + dati) << -1;
         QTest::newRow("0xFFFFFFF0") << wav(fmt + pezzo(0xFFFFFFF0) + dati) << -1;
         QTest::newRow("0xFFFFFFF8") << wav(fmt + pezzo(0xFFFFFFF8) + dati) << -1;
-        QTest::newRow("one past the end") << wav(fmt + "LIST" + le32(17) + QByteArray(16, 'x')) << -1;
+        QTest::newRow("one past the end")
+            << wav(fmt + "LIST" + le32(17) + QByteArray(16, 'x')) << -1;
         QTest::newRow("data longer than the file")
             << wav(fmt + "data" + le32(0xFFFFFFF0) + QByteArray(22050, 0)) << 500;
         QTest::newRow("cut chunk header") << wav(fmt + "da") << -1;
@@ -278,8 +284,9 @@ class TestPiattaforma : public QObject {
         // freezing the test.
         auto risposta = std::make_shared<std::promise<int>>();
         std::future<int> futura = risposta->get_future();
-        std::thread([risposta, percorso] { risposta->set_value(piattaforma::DurataWav(percorso)); })
-            .detach();
+        std::thread([risposta, percorso] {
+            risposta->set_value(piattaforma::DurataWav(percorso));
+        }).detach();
         QVERIFY2(futura.wait_for(std::chrono::seconds(5)) == std::future_status::ready,
                  "the header walk does not end");
         QCOMPARE(futura.get(), ms);

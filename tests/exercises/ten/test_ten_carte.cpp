@@ -119,8 +119,10 @@ class TestCarte : public QObject {
         QTest::addColumn<int>("cliccata");
         QTest::addColumn<QString>("esatti");
         QTest::addColumn<QString>("errati");
-        QTest::newRow("right card") << 6 << " 1" << "0";
-        QTest::newRow("wrong card") << 2 << "0" << " 1";
+        QTest::newRow("right card") << 6 << " 1"
+                                    << "0";
+        QTest::newRow("wrong card") << 2 << "0"
+                                    << " 1";
     }
     void doppioClic() {
         QFETCH(int, cliccata);
