@@ -20,4 +20,6 @@ class FormMenu : public Schermo {
     void Command9_Click();  // the guided path starts here
     void Command10_Click();
     void BottoneEsci_Click();
+    // A close request asks what "&Esci" asks.
+    void richiestaChiusura() override { BottoneEsci_Click(); }
 };

@@ -255,7 +255,6 @@ void RegistraEsercizi() {
             i.indice >= nomi::kEserciziPerPagina || !visti.insert({i.pagina, i.indice}).second)
             qFatal("exercise table: page %d, index %d is out of place or twice", i.pagina,
                    i.indice);
-        if (!i.crea) continue;
         if (schermi::esiste(i.nome()))
             qFatal("exercise table: %s registered twice", qPrintable(i.nome()));
         schermi::registra(i.nome(), [&i] { return i.crea(i); });

@@ -27,7 +27,6 @@ class SchedaEsercizio : public Schermo {
     // The guided path launches the exercise from its own row; only then can the
     // exercise end and file a record.
     void segnaAvviataDaRiga() { avviataDaRiga_ = true; }
-    bool avviataDaRiga() const { return avviataDaRiga_; }
 
     // The next item: its colour, where the screen draws one, then NuovaDomanda.
     void ProssimaDomanda();
@@ -36,6 +35,8 @@ class SchedaEsercizio : public Schermo {
     void MenuAzzera_Click();
     void MenuInformazioni_Click();
     void mnuEsci_Click();
+    // A close request from the window system is the way back of the menu.
+    void richiestaChiusura() override { mnuEsci_Click(); }
 
     bool timer1Attivo() const { return timer1_; }
 

@@ -43,7 +43,7 @@ struct InfoScheda {
     const char* menuInformazioni;
     const char* menuEsci;
     TipoBordo bordo;
-    CreaScheda crea;  // none while the screen is not built
+    CreaScheda crea;
 
     QString nome() const { return nomi::Esercizio(pagina, indice); }
     QString catalogo() const { return nomi::Catalogo(pagina); }

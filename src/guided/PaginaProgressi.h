@@ -22,6 +22,8 @@ class PaginaProgressi : public Schermo {
     void Command3_Click();
     void BottoneAvanti_Click();
     void mnuEsci_Click();
+    // A close request is the way back of the menu.
+    void richiestaChiusura() override { mnuEsci_Click(); }
 
     // The widths as the bars hold them, in twips.
     float larghezzaPiena(int riga) const;

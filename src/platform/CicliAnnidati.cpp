@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "platform/Schermi.h"
+#include "platform/Trascina.h"
 
 namespace piattaforma {
 
@@ -21,6 +22,8 @@ int profonditaAnnidata() {
 }
 
 bool Messaggio(const QString& testo, Icona icona, Pulsanti pulsanti) {
+    // The box takes the mouse: a drag on holds a release that is now the box's.
+    Trascinamento::annullaTutti();
     Annidamento a;
     return servizi().messaggi->mostra(testo, icona, pulsanti);
 }

@@ -23,6 +23,13 @@ void Figura::mouseReleaseEvent(QMouseEvent* e) {
     if (clic && isEnabled()) emit this->clic();
 }
 
+void Figura::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The first press and release of a double click made the click; the second
+    // press comes again with this event, and its release must not click once more.
+    premuta_ = false;
+    e->accept();
+}
+
 void Figura::paintEvent(QPaintEvent* e) {
     const QPixmap p = pixmap();
     if (isEnabled() || p.isNull()) {

@@ -5,8 +5,9 @@
 class QMouseEvent;
 
 // A picture control: it stretches its picture and, while enabled, takes clicks
-// (press and release of the left button over it). Disabled, it shows its picture as
-// it is, not greyed: a card placed on a board stays a card.
+// (press and release of the left button over it); a double click is one click.
+// Disabled, it shows its picture as it is, not greyed: a card placed on a board stays
+// a card.
 class Figura : public QLabel {
     Q_OBJECT
   public:
@@ -18,6 +19,7 @@ class Figura : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
   private:

@@ -23,8 +23,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/CicliAnnidati.h"
 
@@ -158,7 +160,11 @@ void SuoniQt::suonaFinoAllaFine(const QString& percorso) {
     QSoundEffect* e = effetto(percorso);
     if (!e) return;
     const int durata = DurataWav(percorso);
-    if (durata <= 0) return;
+    if (durata <= 0) {
+        // A length the header does not tell cannot be waited for.
+        e->play();
+        return;
+    }
     // Clicks made meanwhile wait in the queue: every wait below excludes user input.
     auto aspetta = [e](int ms, auto fino) {
         QElapsedTimer t;
@@ -214,28 +220,38 @@ void CasoUniforme::semina(double seme) {
 int DurataWav(const QString& percorso) {
     QFile f(percorso);
     if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray d = f.read(4096);
-    if (d.size() < 12 || !d.startsWith("RIFF") || d.mid(8, 4) != "WAVE") return -1;
-    auto le32 = [&](int i) {
-        return static_cast<quint32>(static_cast<unsigned char>(d[i])) |
-               (static_cast<quint32>(static_cast<unsigned char>(d[i + 1])) << 8) |
-               (static_cast<quint32>(static_cast<unsigned char>(d[i + 2])) << 16) |
-               (static_cast<quint32>(static_cast<unsigned char>(d[i + 3])) << 24);
+    const qint64 fine = f.size();
+    // Little-endian 32-bit fields at a 64-bit offset; false past the end of the file.
+    auto leggi = [&f, fine](qint64 dove, int quanti, QByteArray& b) {
+        if (dove < 0 || dove + quanti > fine || !f.seek(dove)) return false;
+        b = f.read(quanti);
+        return b.size() == quanti;
     };
+    auto le32 = [](const QByteArray& b, int i) {
+        return static_cast<quint32>(static_cast<unsigned char>(b[i])) |
+               (static_cast<quint32>(static_cast<unsigned char>(b[i + 1])) << 8) |
+               (static_cast<quint32>(static_cast<unsigned char>(b[i + 2])) << 16) |
+               (static_cast<quint32>(static_cast<unsigned char>(b[i + 3])) << 24);
+    };
+    QByteArray b;
+    if (!leggi(0, 12, b) || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE") return -1;
     quint32 byteAlSecondo = 0;
-    int i = 12;
-    while (i + 8 <= d.size()) {
-        const QByteArray id = d.mid(i, 4);
-        const quint32 lunghezza = le32(i + 4);
-        if (id == "fmt " && i + 20 <= d.size()) byteAlSecondo = le32(i + 16);
-        if (id == "data") {
+    // Every step moves forward by at least a chunk header, so the walk ends at the end
+    // of the file whatever the sizes say.
+    for (qint64 i = 12; i + 8 <= fine;) {
+        if (!leggi(i, 8, b)) return -1;
+        const QByteArray id = b.left(4);
+        const qint64 lunghezza = le32(b, 4);
+        if (id == "fmt ") {
+            if (lunghezza < 16 || !leggi(i + 8, 16, b)) return -1;
+            byteAlSecondo = le32(b, 8);
+        } else if (id == "data") {
             if (byteAlSecondo == 0) return -1;
-            quint32 dati = lunghezza;
-            const qint64 resto = f.size() - (i + 8);
-            if (dati > resto) dati = static_cast<quint32>(resto);
-            return static_cast<int>(1000.0 * dati / byteAlSecondo + 0.5);
+            const qint64 dati = std::min(lunghezza, fine - (i + 8));
+            const double ms = std::round(1000.0 * static_cast<double>(dati) / byteAlSecondo);
+            return ms <= std::numeric_limits<int>::max() ? static_cast<int>(ms) : -1;
         }
-        i += 8 + static_cast<int>(lunghezza) + static_cast<int>(lunghezza & 1);
+        i += 8 + lunghezza + (lunghezza & 1);
     }
     return -1;
 }

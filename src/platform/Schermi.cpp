@@ -76,6 +76,35 @@ class Adatta : public QObject {
     }
 };
 
+// A close request from the window system never leaves the program without its window:
+// the screen on top answers it, from the event loop, as it answers its own way out.
+class NonChiudere : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Close || g_terminato) return false;
+        e->ignore();
+        if (!inCoda_) {
+            inCoda_ = true;
+            QMetaObject::invokeMethod(this, &NonChiudere::rispondi, Qt::QueuedConnection);
+        }
+        return true;
+    }
+
+  private:
+    void rispondi() {
+        // Not inside a handler that waits (a sound to its end): after it.
+        if (piattaforma::profonditaAnnidata() > 0) {
+            QTimer::singleShot(50, this, &NonChiudere::rispondi);
+            return;
+        }
+        inCoda_ = false;
+        if (Schermo* s = corrente()) s->richiestaChiusura();
+    }
+
+    bool inCoda_ = false;
+};
+
 }  // namespace
 
 QWidget* finestra() {
@@ -89,6 +118,7 @@ QWidget* finestra() {
     if (QScreen* schermo = QGuiApplication::primaryScreen())
         f->setGeometry(schermo->availableGeometry());
     f->installEventFilter(new Adatta(f));
+    f->installEventFilter(new NonChiudere(f));
     return f;
 }
 

@@ -53,6 +53,11 @@ class Schermo : public QWidget {
         return !scaricato_;
     }
 
+    // A close request from the window system (a close box, Alt+F4) while this screen
+    // is on top. The window never closes on it: a screen may answer with its own way
+    // out; by default nothing happens.
+    virtual void richiestaChiusura() {}
+
     // Key preview: Form_KeyPress sees each character key typed anywhere on the screen
     // before the control with the focus does; it may change the code, or set it to 0
     // to discard the key.

@@ -5,6 +5,15 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+namespace {
+
+QList<Trascinamento*>& attivi() {
+    static QList<Trascinamento*> l;
+    return l;
+}
+
+}  // namespace
+
 Trascinamento::Trascinamento(QWidget* schermo) : QObject(schermo), schermo_(schermo) {}
 
 Trascinamento::~Trascinamento() {
@@ -30,15 +39,34 @@ bool Trascinamento::eventFilter(QObject* oggetto, QEvent* evento) {
         inizia(pezzo, m->globalPosition().toPoint());
         return true;
     }
-    if (tipo == QEvent::MouseMove) {
-        segui(static_cast<QMouseEvent*>(evento)->globalPosition().toPoint());
-        return true;
+    // A box over the screen, or the window left without the mouse: the release may
+    // never come here, and the next one belongs to someone else.
+    const bool finestra = oggetto == schermo_->window();
+    if ((finestra && (tipo == QEvent::WindowBlocked || tipo == QEvent::WindowDeactivate)) ||
+        (oggetto == schermo_ && tipo == QEvent::Hide) ||
+        (oggetto == pezzo_ && tipo == QEvent::UngrabMouse)) {
+        chiudi();
+        return false;
     }
-    if (tipo == QEvent::MouseButtonRelease) {
-        rilascia(static_cast<QMouseEvent*>(evento)->globalPosition().toPoint());
-        return true;
-    }
-    return false;
+    if (tipo != QEvent::MouseMove && tipo != QEvent::MouseButtonRelease) return false;
+    if (!delloSchermo(oggetto)) return false;
+    const QPoint globale = static_cast<QMouseEvent*>(evento)->globalPosition().toPoint();
+    if (tipo == QEvent::MouseMove)
+        segui(globale);
+    else
+        rilascia(globale);
+    return true;
+}
+
+bool Trascinamento::delloSchermo(const QObject* oggetto) const {
+    // Widgets only: the same event also passes the native window on its way.
+    const auto* w = qobject_cast<const QWidget*>(oggetto);
+    return w && (w == schermo_ || schermo_->isAncestorOf(w));
+}
+
+void Trascinamento::annullaTutti() {
+    const QList<Trascinamento*> l = attivi();
+    for (Trascinamento* t : l) t->chiudi();
 }
 
 void Trascinamento::inizia(QWidget* pezzo, QPoint globale) {
@@ -52,6 +80,7 @@ void Trascinamento::inizia(QWidget* pezzo, QPoint globale) {
     segui(globale);
     immagine_->show();
     immagine_->raise();
+    attivi().append(this);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -75,6 +104,7 @@ void Trascinamento::rilascia(QPoint globale) {
 }
 
 void Trascinamento::chiudi() {
+    attivi().removeAll(this);
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
     delete immagine_.data();
     pezzo_ = nullptr;

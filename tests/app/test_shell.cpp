@@ -83,6 +83,60 @@ class TestShell : public QObject {
         QVERIFY(finti::NomiAperti().isEmpty());
     }
 
+    // A close request from the window system (a close box, Alt+F4) never takes the
+    // window away: each kind of screen answers it as its own way out does, or not at all.
+    void richiestaDiChiusura_data() {
+        QTest::addColumn<QString>("schermo");
+        QTest::addColumn<bool>("si");
+        QTest::addColumn<QString>("domanda");
+        QTest::addColumn<QStringList>("poi");
+        const QString menu = "Vuoi tornare al menù?";
+        QTest::newRow("exercise, No") << "Form00" << false << menu << QStringList{"Form00"};
+        QTest::newRow("exercise, Yes")
+            << "Form21" << true << menu << QStringList{"FormMenuEsercizi2"};
+        QTest::newRow("Form43, Yes")
+            << "Form43" << true << menu << QStringList{"FormMenuEsercizi4"};
+        QTest::newRow("catalogue page")
+            << "FormMenuEsercizi3" << true << "" << QStringList{"FormMenuEsercizi3"};
+        QTest::newRow("progress page, No")
+            << "FormBarre2" << false << menu << QStringList{"FormBarre2"};
+        QTest::newRow("progress page, Yes")
+            << "FormBarre2" << true << menu << QStringList{"FormMenu"};
+        QTest::newRow("main menu, No")
+            << "FormMenu" << false << "Vuoi uscire dal programma?" << QStringList{"FormMenu"};
+        QTest::newRow("start screen") << "FormAvvio" << true << "" << QStringList{"FormAvvio"};
+    }
+    void richiestaDiChiusura() {
+        QFETCH(QString, schermo);
+        QFETCH(bool, si);
+        QFETCH(QString, domanda);
+        QFETCH(QStringList, poi);
+        finti::PreparaAlunno();
+        QVERIFY(schermi::mostra(schermo));
+        QVERIFY(amb->messaggi.mostrati.isEmpty());
+        amb->messaggi.risposte = {si};
+        QWidget* f = schermi::finestra();
+        QVERIFY(f->windowHandle());
+        // As a window manager asks: through the native window.
+        QVERIFY(!f->windowHandle()->close());
+        QCoreApplication::processEvents();
+        QVERIFY(f->isVisible());
+        QCOMPARE(amb->messaggi.mostrati.size(), domanda.isEmpty() ? 0 : 1);
+        if (!domanda.isEmpty()) QCOMPARE(amb->messaggi.mostrati[0].testo, domanda);
+        QCOMPARE(finti::NomiAperti(), poi);
+        QVERIFY(!amb->terminato);
+    }
+
+    // Only the program's own end closes the window.
+    void laFineDelProgrammaChiude() {
+        alMenu();
+        amb->messaggi.risposte = {true};
+        QVERIFY(!schermi::finestra()->windowHandle()->close());
+        QCoreApplication::processEvents();
+        QVERIFY(amb->terminato);
+        QVERIFY(schermi::finestra()->close());
+    }
+
     void esercitatiSpegneLaGuidaEApreIlCatalogo() {
         alMenu();
         Stato().GuidaAttiva = termini::Vero;

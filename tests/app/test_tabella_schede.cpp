@@ -1,5 +1,5 @@
 // The table of the 64 exercise screens against the catalogue pages, the progress
-// pages and the screens that are built.
+// pages and the registered screens.
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -68,7 +68,6 @@ class TestTabellaSchede : public QObject {
             QVERIFY(catalogo);
             QPushButton* b = PulsanteCatalogo(catalogo, i.indice);
             QVERIFY2(b, qPrintable(nome));
-            QVERIFY2(i.crea, qPrintable(nome));
             QVERIFY(b->isEnabled());
             Schermo* progressi = schermi::mostra(i.progressi());
             QVERIFY(

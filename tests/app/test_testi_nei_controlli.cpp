@@ -1,6 +1,6 @@
-// Every text a built screen can show fits its control at the design size: captions,
-// and each label's text over many items drawn by the pseudo-random generator. Screens
-// added to the table are checked as soon as they are built.
+// Every text a screen can show fits its control at the design size: captions, and
+// each label's text over many items drawn by the pseudo-random generator. A screen of
+// the table that is not registered fails here.
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -142,7 +142,7 @@ class TestTestiNeiControlli : public QObject {
     }
     void schermi() {
         QFETCH(QString, nome);
-        if (!schermi::esiste(nome)) QSKIP("not built yet");
+        QVERIFY2(schermi::esiste(nome), "not registered");
         Schermo* s = schermi::mostra(nome);
         QVERIFY(s);
         MisuraDiDesign(s);

@@ -9,6 +9,7 @@
 #include "app/FormAvvio.h"
 #include "app/Registro.h"
 #include "guided/PaginaProgressi.h"
+#include "platform/Reali.h"
 #include "platform/Schermi.h"
 #include "rules/DiscoAlunno.h"
 
@@ -36,6 +37,37 @@ QByteArray Rovinato(std::mt19937& g) {
         b += k == 22 ? QByteArray(1, '\0') : QByteArray(pezzi[k]);
     }
     return b;
+}
+
+QByteArray Le32(quint32 v) {
+    QByteArray b(4, 0);
+    for (int i = 0; i < 4; ++i) b[i] = char((v >> (8 * i)) & 0xFF);
+    return b;
+}
+
+// A sound file's header: often a sound's chunks, with sizes of any kind, and cut
+// anywhere half of the time.
+QByteArray WavRovinato(std::mt19937& g) {
+    static const char* nomi[] = {"fmt ", "data", "LIST", "fact", "\0\0\0\0"};
+    static const quint32 lunghezze[] = {
+        0, 1, 3, 16, 0x10, 0x7FFFFFFC, 0x7FFFFFFF, 0x80000000, 0xFFFFFFF0, 0xFFFFFFF8, 0xFFFFFFFF};
+    auto tra = [&g](int da, int a) { return std::uniform_int_distribution<int>(da, a)(g); };
+    auto lunghezza = [&] {
+        const int k = tra(0, int(std::size(lunghezze)));
+        return k == int(std::size(lunghezze)) ? quint32(tra(0, 64)) : lunghezze[k];
+    };
+    auto corpo = [&](int quanti) {
+        QByteArray c;
+        for (int j = quanti; j > 0; --j) c += char(tra(0, 255));
+        return c;
+    };
+    QByteArray b = "RIFF" + Le32(quint32(tra(0, 1 << 30))) + "WAVE";
+    if (tra(0, 3) > 0) b += "fmt " + Le32(tra(0, 3) > 0 ? 16 : lunghezza()) + corpo(16);
+    for (int i = tra(0, 3); i > 0; --i)
+        b += QByteArray(nomi[tra(0, int(std::size(nomi)) - 1)], 4) + Le32(lunghezza()) +
+             corpo(tra(0, 40));
+    if (tra(0, 3) > 0) b += "data" + Le32(lunghezza()) + corpo(tra(0, 400));
+    return tra(0, 1) ? b : b.left(tra(0, int(b.size())));
 }
 
 }  // namespace
@@ -69,6 +101,23 @@ class TestDiscoRovinato : public QObject {
         // Both outcomes happen, so the bytes really reach past the first field.
         QVERIFY(letti > 100);
         QVERIFY(errori > 100);
+    }
+
+    // A damaged sound file: its length, or -1, and always an answer.
+    void intestazioniWav() {
+        finti::Ambiente amb;
+        std::mt19937 g(31337);
+        const QString percorso = amb.disco.path() + "/s.wav";
+        int lunghezze = 0;
+        int illeggibili = 0;
+        for (int i = 0; i < 1000; ++i) {
+            amb.scriviSulDisco("s.wav", WavRovinato(g));
+            const int ms = piattaforma::DurataWav(percorso);
+            QVERIFY(ms >= -1);
+            ++(ms >= 0 ? lunghezze : illeggibili);
+        }
+        QVERIFY(lunghezze > 50);
+        QVERIFY(illeggibili > 50);
     }
 
     void controlloDelDischetto() {

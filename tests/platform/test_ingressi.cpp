@@ -1,16 +1,20 @@
 // The ways a child's keys, clicks and drags reach a screen, driven as a user would.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "Ambiente.h"
 #include "Prove.h"
 #include "frame/ControlliCondivisi.h"
+#include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
 #include "platform/Figura.h"
 #include "platform/FiltroTasti.h"
+#include "platform/Reali.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
 #include "platform/Trascina.h"
@@ -231,6 +235,63 @@ class TestIngressi : public QObject {
         QTest::mousePress(s->pezzi[1], Qt::LeftButton, {}, Centro(s->pezzi[1]));
         QVERIFY(!s->trascina->inCorso());
         QCOMPARE(s->rilasci, QStringList{"Image1(0)>0"});
+    }
+
+    // A box opened while a piece is held ends the drag with no drop, and the first
+    // click on the box is the box's; with no drag too.
+    void boxDuranteIlTrascinamento_data() {
+        QTest::addColumn<bool>("trascinando");
+        QTest::newRow("during a drag") << true;
+        QTest::newRow("no drag") << false;
+    }
+    void boxDuranteIlTrascinamento() {
+        QFETCH(bool, trascinando);
+        QWidget* pezzo = s->pezzi[0];
+        if (trascinando) QTest::mousePress(pezzo, Qt::LeftButton, {}, Centro(pezzo));
+        QCOMPARE(s->trascina->inCorso(), trascinando);
+        // A window of its own, as the box is.
+        QPushButton si(QStringLiteral("Sì"));
+        si.show();
+        int clic = 0;
+        connect(&si, &QPushButton::clicked, this, [&clic] { ++clic; });
+        bool trascinaNelBox = true;
+        amb->messaggi.mentreAperto = [&](const finti::Messaggio&) {
+            trascinaNelBox = s->trascina->inCorso() || s->trascina->immagine();
+            QTest::mouseClick(&si, Qt::LeftButton);
+        };
+        piattaforma::Messaggio(QStringLiteral("Vuoi tornare al menù?"));
+        QVERIFY(!trascinaNelBox);
+        QCOMPARE(clic, 1);
+        // The release of the old drag drops nothing.
+        QTest::mouseRelease(pezzo, Qt::LeftButton, {}, Su(pezzo, s->caselle[0]));
+        QVERIFY(s->rilasci.isEmpty());
+        QVERIFY(pezzo->isVisible());
+    }
+
+    // The real box: blocked behind it, the screen lets the drag go, and one click on
+    // "Sì" answers.
+    void boxVeroDuranteIlTrascinamento() {
+        piattaforma::MessaggiQt vero;
+        QWidget* pezzo = s->pezzi[0];
+        QTest::mousePress(pezzo, Qt::LeftButton, {}, Centro(pezzo));
+        QString esito = QStringLiteral("no box");
+        QTimer::singleShot(0, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            esito = s->trascina->inCorso() ? QStringLiteral("drag still on") : QString();
+            for (QPushButton* b : box->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("Sì")) QTest::mouseClick(b, Qt::LeftButton);
+            if (box->isVisible()) {
+                esito += QStringLiteral(" one click did not answer");
+                box->close();
+            }
+        });
+        // The box itself, not through the service: only the window being blocked can
+        // tell the drag.
+        const bool risposta = vero.mostra(QStringLiteral("Vuoi tornare al menù?"),
+                                          piattaforma::Icona::Domanda, piattaforma::Pulsanti::SiNo);
+        QVERIFY2(esito.isEmpty(), qPrintable(esito));
+        QVERIFY(risposta);
     }
 
     // The drop handler may close its own screen: it runs to its end, and the screen

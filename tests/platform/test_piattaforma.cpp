@@ -4,9 +4,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include "Ambiente.h"
 #include "Prove.h"
@@ -20,6 +23,15 @@
 using finti::Ambiente;
 
 namespace {
+
+QByteArray le32(quint32 v) {
+    QByteArray b(4, 0);
+    for (int i = 0; i < 4; ++i) b[i] = char((v >> (8 * i)) & 0xFF);
+    return b;
+}
+QByteArray le16(quint16 v) {
+    return QByteArray(1, char(v & 0xFF)) + char(v >> 8);
+}
 
 // A screen that counts its starts and can leave inside its own handler.
 class SchermoProva : public Schermo {
@@ -227,23 +239,57 @@ class TestPiattaforma : public QObject {
         QVERIFY(t.elapsed() < 1000);
     }
 
-    void durataWav() {
-        QTemporaryDir d;
+    // The header's chunk sizes are read as they stand: whatever they say, the walk
+    // answers at once, with the length or with -1.
+    void durataWav_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("ms");
         // 22050 Hz, mono, 16 bit: 44100 bytes a second; half a second of data.
-        QByteArray w = "RIFF";
-        auto le32 = [](quint32 v) {
-            QByteArray b(4, 0);
-            for (int i = 0; i < 4; ++i) b[i] = char((v >> (8 * i)) & 0xFF);
-            return b;
+        const QByteArray fmt =
+            "fmt " + le32(16) + le16(1) + le16(1) + le32(22050) + le32(44100) + le16(2) + le16(16);
+        const QByteArray dati = "data" + le32(22050) + QByteArray(22050, 0);
+        auto wav = [](const QByteArray& corpo) -> QByteArray {
+            return "RIFF" + le32(4 + corpo.size()) + "WAVE" + corpo;
         };
-        auto le16 = [](quint16 v) { return QByteArray(1, char(v & 0xFF)) + char(v >> 8); };
-        w += le32(36 + 22050) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1) + le32(22050) +
-             le32(44100) + le16(2) + le16(16) + "data" + le32(22050) + QByteArray(22050, 0);
-        QFile f(d.path() + "/t.wav");
+        auto pezzo = [](quint32 lunghezza) -> QByteArray {
+            return "LIST" + le32(lunghezza) + QByteArray(16, 'x');
+        };
+        QTest::newRow("plain") << wav(fmt + dati) << 500;
+        QTest::newRow("0x10") << wav(fmt + pezzo(0x10) + dati) << 500;
+        QTest::newRow("odd size, padded")
+            << wav(fmt + "LIST" + le32(3) + "abc" + '\0' + dati) << 500;
+        QTest::newRow("0x7FFFFFFC") << wav(fmt + pezzo(0x7FFFFFFC) + dati) << -1;
+        QTest::newRow("0xFFFFFFF0") << wav(fmt + pezzo(0xFFFFFFF0) + dati) << -1;
+        QTest::newRow("0xFFFFFFF8") << wav(fmt + pezzo(0xFFFFFFF8) + dati) << -1;
+        QTest::newRow("one past the end")
+            << wav(fmt + "LIST" + le32(17) + QByteArray(16, 'x')) << -1;
+        QTest::newRow("data longer than the file")
+            << wav(fmt + "data" + le32(0xFFFFFFF0) + QByteArray(22050, 0)) << 500;
+        QTest::newRow("cut chunk header") << wav(fmt + "da") << -1;
+        QTest::newRow("cut fmt") << wav("fmt " + le32(16) + QByteArray(6, 1)) << -1;
+        QTest::newRow("no fmt") << wav(dati) << -1;
+        QTest::newRow("cut RIFF") << QByteArray("RIFF\x10\0") << -1;
+        QTest::newRow("empty") << QByteArray() << -1;
+    }
+    void durataWav() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, ms);
+        QTemporaryDir d;
+        const QString percorso = d.path() + "/t.wav";
+        QFile f(percorso);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(w);
+        f.write(file);
         f.close();
-        QCOMPARE(piattaforma::DurataWav(f.fileName()), 500);
+        // On a thread of its own, so a walk that never ends fails here instead of
+        // freezing the test.
+        auto risposta = std::make_shared<std::promise<int>>();
+        std::future<int> futura = risposta->get_future();
+        std::thread([risposta, percorso] {
+            risposta->set_value(piattaforma::DurataWav(percorso));
+        }).detach();
+        QVERIFY2(futura.wait_for(std::chrono::seconds(5)) == std::future_status::ready,
+                 "the header walk does not end");
+        QCOMPARE(futura.get(), ms);
         QCOMPARE(piattaforma::DurataWav(d.path() + "/manca.wav"), -1);
     }
 };

@@ -3,9 +3,11 @@
 // Helpers shared by the tests of the exercise screens: typing an answer, the colour
 // of the background; the draws and their chances come from Estrazioni.h.
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -39,6 +41,19 @@ inline QLineEdit* casella(Schermo* s) {
 }
 inline QPushButton* avanti(Schermo* s) {
     return s->controllo<QPushButton>(QStringLiteral("BottoneAvanti"));
+}
+
+// A double click as the window system sends it: press, release, press, double-click,
+// release.
+inline void doppioClic(QWidget* w) {
+    const QPoint p = w->rect().center();
+    QTest::mousePress(w, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+    QTest::mousePress(w, Qt::LeftButton, {}, p);
+    QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(p), QPointF(w->mapToGlobal(p)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &doppio);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
 }
 
 // Types the text into the answer box and releases Enter over it.

@@ -199,16 +199,21 @@ class TestSerieRetta : public QObject {
         QTest::addColumn<int>("posto");
         QTest::addColumn<QString>("scritto");
         QTest::addColumn<QString>("prossimo");
-        QTest::newRow("Form30") << "Form30" << Estrazioni{{4, 20}, {3, 4}, {4, 20}, {0, 20}} << 4
-                                << "5"
-                                << "1";
+        QTest::addColumn<bool>("doppio");  // a double click is one click
+        const Estrazioni form30{{4, 20}, {3, 4}, {4, 20}, {0, 20}};
+        const Estrazioni form33{{6, 10}, {0, 11}, {2, 4}, {10, 11}};
+        QTest::newRow("Form30") << "Form30" << form30 << 4 << "5"
+                                << "1" << false;
         QTest::newRow("Form31") << "Form31" << Estrazioni{{19, 20}, {0, 4}, {2, 20}} << 19 << "20"
-                                << "3";
+                                << "3" << false;
         QTest::newRow("Form32") << "Form32" << Estrazioni{{10, 11}, {1, 4}, {0, 11}} << 10 << "20"
-                                << "10";
-        QTest::newRow("Form33") << "Form33" << Estrazioni{{6, 10}, {0, 11}, {2, 4}, {10, 11}} << 0
-                                << "7"
-                                << "17";
+                                << "10" << false;
+        QTest::newRow("Form33") << "Form33" << form33 << 0 << "7"
+                                << "17" << false;
+        QTest::newRow("Form30 double click") << "Form30" << form30 << 4 << "5"
+                                             << "1" << true;
+        QTest::newRow("Form33 double click") << "Form33" << form33 << 0 << "7"
+                                             << "17" << true;
     }
     void rispostaEsatta() {
         QFETCH(QString, nome);
@@ -216,10 +221,14 @@ class TestSerieRetta : public QObject {
         QFETCH(int, posto);
         QFETCH(QString, scritto);
         QFETCH(QString, prossimo);
+        QFETCH(bool, doppio);
         amb->caso.pseudo = false;
         estrai(*amb, estrazioni);
         auto* s = retta(schermi::mostra(nome));
-        Clic(s, posto);
+        if (doppio)
+            doppioClic(s->Label3[posto]);
+        else
+            Clic(s, posto);
         // The success sound's draw comes before the next number's.
         QCOMPARE(amb->caso.estratti, estrazioni.size());
         QCOMPARE(testo(s, "EtichettaEsatti"), QString(" 1"));

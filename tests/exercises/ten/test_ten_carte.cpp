@@ -114,6 +114,28 @@ class TestCarte : public QObject {
         }
     }
 
+    // A double click on a card is one answer, right or wrong.
+    void doppioClic_data() {
+        QTest::addColumn<int>("cliccata");
+        QTest::addColumn<QString>("esatti");
+        QTest::addColumn<QString>("errati");
+        QTest::newRow("right card") << 6 << " 1"
+                                    << "0";
+        QTest::newRow("wrong card") << 2 << "0"
+                                    << " 1";
+    }
+    void doppioClic() {
+        QFETCH(int, cliccata);
+        QFETCH(QString, esatti);
+        QFETCH(QString, errati);
+        Form00* f = mostra(4);
+        amb->caso.pseudo = true;
+        supporto::doppioClic(f->Image2[static_cast<size_t>(cliccata)]);
+        QCOMPARE(testo(f, "EtichettaEsatti"), esatti);
+        QCOMPARE(testo(f, "EtichettaErrati"), errati);
+        QCOMPARE(amb->suoni.suonati.size(), 1);
+    }
+
     // The cards stay clickable after the right one and every click is judged.
     void dopoLaRisposta() {
         Form00* f = mostra(4);

@@ -456,6 +456,78 @@ class TestTabellone : public QObject {
         QVERIFY(avanti(s)->isEnabled());
         QVERIFY(amb->messaggi.mostrati.isEmpty());
     }
+
+    // A box opened while a tile is held (the way back, by its access key on the cards
+    // board, through the menu by keys on the tile board, whose menu has none): the
+    // drag ends in the box, and the release after it judges nothing.
+    void boxConUnaTesseraInMano_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("tastoDiAccesso");
+        QTest::newRow("Form03, Alt+E") << "Form03" << true;
+        QTest::newRow("Form04, Alt, right, right, Enter") << "Form04" << false;
+    }
+    void boxConUnaTesseraInMano() {
+        QFETCH(QString, nome);
+        QFETCH(bool, tastoDiAccesso);
+        SchedaTabellone* s = mostra(nome);
+        QApplication::setActiveWindow(schermi::finestra());
+        auto esci = [s, tastoDiAccesso] {
+            if (tastoDiAccesso) {
+                QTest::keyClick(s, Qt::Key_E, Qt::AltModifier);
+                return;
+            }
+            QTest::keyClick(s->focusWidget(), Qt::Key_Alt);
+            for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return})
+                QTest::keyClick(QApplication::focusWidget(), k);
+        };
+        bool trascinaNelBox = true;
+        amb->messaggi.mentreAperto = [&](const finti::Messaggio&) {
+            trascinaNelBox = s->trascinamento->inCorso();
+        };
+        QTest::mousePress(s->Pezzi[0], Qt::LeftButton, {}, s->Pezzi[0]->rect().center());
+        QVERIFY(s->trascinamento->inCorso());
+        esci();
+        QCOMPARE(amb->messaggi.mostrati.size(), 1);
+        QCOMPARE(amb->messaggi.mostrati[0].testo, QString("Vuoi tornare al menù?"));
+        QVERIFY(!trascinaNelBox);
+        QVERIFY(!s->trascinamento->inCorso());
+        QTest::mouseRelease(s->Posti[0], Qt::LeftButton, {}, s->Posti[0]->rect().center());
+        QCOMPARE(mostrato(s->Posti[0]), QString());
+        QCOMPARE(mostrato(s->Pezzi[0]), atteso(s, 3));
+        QCOMPARE(int(Stato().QuantiEsatti) + int(Stato().QuantiErrati), 0);
+        QVERIFY(amb->suoni.suonati.isEmpty());
+        // And the way back still answers.
+        esci();
+        QCOMPARE(amb->messaggi.mostrati.size(), 2);
+        QCOMPARE(finti::NomiAperti(), QStringList{nome});
+    }
+
+    // The inputs of a random run on the tile board in free practice: afterwards no drag
+    // is left on, and the way back opens the question.
+    void tessereDopoIngressiCasuali() {
+        amb->caso.pseudo = true;
+        SchedaTabellone* s = mostra("Form04");
+        QApplication::setActiveWindow(schermi::finestra());
+        QTest::keyClick(s, Qt::Key_1, Qt::AltModifier);
+        QTest::keyClicks(s->Bot_ricomincia, "qzx");
+        QTest::mouseClick(s->Label4[1], Qt::LeftButton);
+        for (const char* verso : {"Line1(0)", "Line3(2)", "Label4(2)"})
+            trascina(s->Pezzi[2], s->controllo<QWidget>(verso));
+        QVERIFY(!s->trascinamento->inCorso());
+        s->Bot_ricomincia->setFocus();
+        QTest::keyClick(s->Bot_ricomincia, Qt::Key_Escape);
+        QTest::keyClick(s->Bot_ricomincia, Qt::Key_Escape);
+        for (int i = 0; i < 5; ++i) QTest::keyPress(s->Bot_ricomincia, Qt::Key_6, {}, -1);
+        QTest::keyRelease(s->Bot_ricomincia, Qt::Key_6);
+        QVERIFY(!s->trascinamento->inCorso());
+        QCOMPARE(QApplication::focusWidget(), s->Bot_ricomincia);
+        QCOMPARE(int(Stato().QuantiEsatti) + int(Stato().QuantiErrati), 0);
+        QTest::keyClick(s->Bot_ricomincia, Qt::Key_Alt);
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return})
+            QTest::keyClick(QApplication::focusWidget(), k);
+        QCOMPARE(amb->messaggi.mostrati.size(), 1);
+        QCOMPARE(amb->messaggi.mostrati[0].testo, QString("Vuoi tornare al menù?"));
+    }
 };
 
 PROVA_MAIN(TestTabellone)

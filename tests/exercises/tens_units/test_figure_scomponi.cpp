@@ -152,6 +152,18 @@ class TestFigureScomponi : public QObject {
         if (esatti) QVERIFY(amb->suoni.suonati.last().endsWith(suoni.last()));
     }
 
+    // A double click is one click: the ten once, then the units once, and nothing wrong.
+    void doppioClic() {
+        apri(15, {{2, 4}});
+        supporto::doppioClic(scheda()->Image2[10]);
+        QCOMPARE(int(Stato().QuantiErrati), 0);
+        QCOMPARE(posto(0), PercorsoImmagine(scheda()->Image2[10]));
+        supporto::doppioClic(scheda()->Image2[5]);
+        QCOMPARE(int(Stato().QuantiEsatti), 1);
+        QCOMPARE(int(Stato().QuantiErrati), 0);
+        QCOMPARE(amb->suoni.suonati.size(), 1);
+    }
+
     // The ten step shows the friendly face and nothing else: no count, no sound, no
     // label, the pictures still on.
     void laDecinaNonContaNulla() {
