@@ -18,7 +18,6 @@ class TestFineEsercizio : public supporto::ProvaSchermi {
     }
 
   private slots:
-
     void secondiTrascorsi_data() {
         QTest::addColumn<double>("inizio");
         QTest::addColumn<double>("fine");

@@ -25,7 +25,6 @@ class TestShell : public supporto::ProvaSchermi {
     }
 
   private slots:
-
     void avvioMostraLaSchermataIniziale() {
         amb->estrai({Ambiente::per(11, 18)});  // after the seed: the colour draw
         AvviaProgramma();

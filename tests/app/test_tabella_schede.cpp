@@ -37,7 +37,6 @@ QPushButton* PulsanteCatalogo(Schermo* pagina, int indice) {
 class TestTabellaSchede : public supporto::ProvaSchermi {
     Q_OBJECT
   private slots:
-
     void sessantaquattroRighe() {
         const auto tabella = TabellaSchede();
         QCOMPARE(tabella.size(), size_t{64});

@@ -123,7 +123,6 @@ void MisuraDiDesign(Schermo* s) {
 class TestTestiNeiControlli : public supporto::ProvaSchermi {
     Q_OBJECT
   private slots:
-
     void schermi_data() {
         QTest::addColumn<QString>("nome");
         QTest::newRow("FormMenu") << "FormMenu";

@@ -23,7 +23,6 @@ class TestCatalogo : public supporto::ProvaSchermi {
     }
 
   private slots:
-
     void pagine_data() {
         QTest::addColumn<int>("pagina");
         QTest::addColumn<QString>("etichetta");

@@ -39,7 +39,6 @@ class TestSchedaEsercizio : public supporto::ProvaSchermi {
     }
 
   private slots:
-
     void avvio() {
         amb->orologio.secondi = 4000.5;
         SchedaEsercizio* s = apri(3);

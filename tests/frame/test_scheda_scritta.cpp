@@ -60,7 +60,6 @@ class TestSchedaScritta : public supporto::ProvaSchermi {
     }
 
   private slots:
-
     void confronti_data() {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<C>("confronto");

@@ -65,7 +65,6 @@ class TestPercorsoGuidato : public supporto::ProvaSchermi {
     }
 
   private slots:
-
     // --- the pupil-disk check ---
 
     void dischettoRifiutato_data() {

@@ -57,7 +57,6 @@ class TestAspetto : public supporto::ProvaSchermi {
     }
 
   private slots:
-
     void facciaNelSuoColore_data() {
         QTest::addColumn<uint>("bgr");
         QTest::addColumn<bool>("abilitato");

@@ -99,7 +99,6 @@ class TestIngressi : public supporto::ProvaSchermi {
     void prepara() override { s = static_cast<SchermoIngressi*>(schermi::mostra("Ingressi")); }
 
   private slots:
-
     // The preview sees the keys typed over the instruction box, which itself takes
     // none; elsewhere it may discard or change a key before the focused box.
     void anteprimaDeiTasti() {

@@ -51,7 +51,6 @@ class TestPiattaforma : public supporto::ProvaSchermi {
     }
 
   private slots:
-
     void ogniVoltaUnoSchermoNuovo() {
         auto* a = static_cast<SchermoProva*>(schermi::mostra("A"));
         QCOMPARE(a->caricamenti, 1);

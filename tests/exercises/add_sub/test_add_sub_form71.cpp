@@ -37,7 +37,6 @@ class TestForm71 : public ProvaSchermi {
     void registra() override { RegistraEsercizi(); }
 
   private slots:
-
     // The colour, then the subtrahend, then the minuend; the focus holder in the
     // screen's colour; the buttons as designed.
     void primaDomanda() {

@@ -120,7 +120,6 @@ class TestRigaOperazione : public ProvaSchermi {
     void registra() override { RegistraEsercizi(); }
 
   private slots:
-
     // The draws in their order: the colour, the level where there is one, the values
     // with the redraws of a rejection loop, then the place of the blank.
     void estrazioniDellaDomanda_data() {

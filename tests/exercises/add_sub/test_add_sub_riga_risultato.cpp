@@ -70,7 +70,6 @@ class TestRigaRisultato : public ProvaSchermi {
     void registra() override { RegistraEsercizi(); }
 
   private slots:
-
     // The draws in their order: the colour, the level where there is one, the values,
     // and the redraws of a rejection loop.
     void estrazioniDellaDomanda_data() {

@@ -22,7 +22,6 @@ class TestCifreParole : public ProvaSchermi {
     void registra() override { RegistraEsercizi(); }
 
   private slots:
-
     void disposizione_data() {
         QTest::addColumn<QString>("schermo");
         QTest::addColumn<QRectF>("numero");

@@ -23,7 +23,6 @@ class TestConfronto : public ProvaSchermi {
     void registra() override { RegistraEsercizi(); }
 
   private slots:
-
     void disposizione_data() {
         QTest::addColumn<QString>("schermo");
         QTest::addColumn<QRectF>("numero0");

@@ -55,7 +55,6 @@ class TestOrdina : public ProvaSchermi {
     SchedaOrdina* scheda() { return qobject_cast<SchedaOrdina*>(schermi::corrente()); }
 
   private slots:
-
     // The size option for right minus wrong answers at "avanti"; none keeps the size.
     void dimensione_data() {
         QTest::addColumn<int>("d");

@@ -39,7 +39,6 @@ class TestVicini : public ProvaSchermi {
     void registra() override { RegistraEsercizi(); }
 
   private slots:
-
     void disposizione_data() {
         QTest::addColumn<QString>("schermo");
         QTest::addColumn<QString>("consegna");

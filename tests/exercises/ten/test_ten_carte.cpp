@@ -31,7 +31,6 @@ class TestCarte : public ProvaSchermi {
     void prepara() override { amb->caso.pseudo = false; }
 
   private slots:
-
     // The eleven cards of one deck, the one shown copied from them, the answer place
     // empty; the deck letters are a, b and a capital C.
     void domanda_data() {

@@ -40,7 +40,6 @@ class TestParole : public ProvaSchermi {
     void prepara() override { amb->caso.pseudo = false; }
 
   private slots:
-
     // The colour first, then the item, drawn again while it is the previous one (0 at
     // the start): ZERO never comes first.
     void primaDomanda_data() {

@@ -31,7 +31,6 @@ class TestScritte : public ProvaSchermi {
     void prepara() override { amb->caso.pseudo = false; }
 
   private slots:
-
     // The colour, the missing addend U(10), then where the blank stands; the box lies
     // on the blank; the generator is seeded again on load.
     void addendo_data() {

@@ -77,7 +77,6 @@ class TestTabellone : public ProvaSchermi {
     void prepara() override { amb->caso.pseudo = false; }
 
   private slots:
-
     // The deck (cards only), the six places, then the three values; the design colour
     // stays, the captions of the design are in place.
     void tavola_data() {

@@ -22,7 +22,6 @@ class TestAbacoComponi : public ProvaSchermi {
     }
 
   private slots:
-
     void primaDomanda_data() {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<int>("decine");

@@ -23,7 +23,6 @@ class TestAbacoScomponi : public ProvaSchermi {
     }
 
   private slots:
-
     // The colour first, then the number; figures after four blanks or the word;
     // empty rods and the building state.
     void primaDomanda_data() {

@@ -57,7 +57,6 @@ class TestFigureComponi : public ProvaSchermi {
     void prepara() override { amb->caso.pseudo = false; }
 
   private slots:
-
     // The two checks: the leading number of the whole text, and the word in capitals
     // with every blank kept.
     void controlli_data() {

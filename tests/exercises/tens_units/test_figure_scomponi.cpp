@@ -50,7 +50,6 @@ class TestFigureScomponi : public ProvaSchermi {
     void prepara() override { amb->caso.pseudo = false; }
 
   private slots:
-
     // The draws in their order: colour, deck (cards only), number; what the item shows.
     void estrazioniDellaDomanda_data() {
         QTest::addColumn<QString>("schermo");

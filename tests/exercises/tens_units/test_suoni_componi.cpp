@@ -32,7 +32,6 @@ class TestSuoniComponi : public ProvaSchermi {
     }
 
   private slots:
-
     // The colour, then the number; nothing heard until "a&scolta", which has the focus.
     void primaDomanda_data() {
         QTest::addColumn<QString>("nome");

@@ -45,7 +45,6 @@ class TestSuoniScomponi : public ProvaSchermi {
     void prepara() override { registro.clear(); }
 
   private slots:
-
     void primaDomanda_data() {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<int>("numero");
