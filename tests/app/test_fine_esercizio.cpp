@@ -9,17 +9,15 @@
 
 using finti::Ambiente;
 
-class TestFineEsercizio : public QObject {
+class TestFineEsercizio : public supporto::ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
-  private slots:
-    void init() {
-        amb = std::make_unique<Ambiente>();
+    // No screen but those a case shows itself.
+    void registra() override {}
+    void prepara() override {
         amb->scriviSulDisco("Impostazionizev/alunno.zev", "Tarsolvi\r\nLuca\r\n");
     }
-    void cleanup() { amb.reset(); }
 
+  private slots:
     void secondiTrascorsi_data() {
         QTest::addColumn<double>("inizio");
         QTest::addColumn<double>("fine");

@@ -14,10 +14,8 @@
 
 using finti::Ambiente;
 
-class TestShell : public QObject {
+class TestShell : public supporto::ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     QPushButton* pulsante(const char* nome) {
         return schermi::corrente()->controllo<QPushButton>(QString::fromLatin1(nome));
     }
@@ -27,10 +25,6 @@ class TestShell : public QObject {
     }
 
   private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
-
     void avvioMostraLaSchermataIniziale() {
         amb->estrai({Ambiente::per(11, 18)});  // after the seed: the colour draw
         AvviaProgramma();

@@ -34,15 +34,9 @@ QPushButton* PulsanteCatalogo(Schermo* pagina, int indice) {
 
 }  // namespace
 
-class TestTabellaSchede : public QObject {
+class TestTabellaSchede : public supporto::ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
   private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
-
     void sessantaquattroRighe() {
         const auto tabella = TabellaSchede();
         QCOMPARE(tabella.size(), size_t{64});

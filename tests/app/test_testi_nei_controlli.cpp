@@ -120,15 +120,9 @@ void MisuraDiDesign(Schermo* s) {
 
 }  // namespace
 
-class TestTestiNeiControlli : public QObject {
+class TestTestiNeiControlli : public supporto::ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
   private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
-
     void schermi_data() {
         QTest::addColumn<QString>("nome");
         QTest::newRow("FormMenu") << "FormMenu";

@@ -13,10 +13,8 @@
 
 using finti::Ambiente;
 
-class TestCatalogo : public QObject {
+class TestCatalogo : public supporto::ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     Schermo* apri(const QString& nome) {
         schermi::mostra(nome);
         Schermo* s = schermi::corrente();
@@ -25,10 +23,6 @@ class TestCatalogo : public QObject {
     }
 
   private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
-
     void pagine_data() {
         QTest::addColumn<int>("pagina");
         QTest::addColumn<QString>("etichetta");

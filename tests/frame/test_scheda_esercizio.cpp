@@ -16,10 +16,8 @@
 
 using finti::Ambiente;
 
-class TestSchedaEsercizio : public QObject {
+class TestSchedaEsercizio : public supporto::ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     // Form50 with the item 10 + b.
     SchedaEsercizio* apri(int b, bool daRiga = false) {
         amb->estrai({Ambiente::per(0, 18), Ambiente::per(b, 11)});
@@ -41,10 +39,6 @@ class TestSchedaEsercizio : public QObject {
     }
 
   private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
-
     void avvio() {
         amb->orologio.secondi = 4000.5;
         SchedaEsercizio* s = apri(3);

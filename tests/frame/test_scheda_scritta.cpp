@@ -56,23 +56,19 @@ RegolaScritta g_regola;
 
 }  // namespace
 
-class TestSchedaScritta : public QObject {
+class TestSchedaScritta : public supporto::ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     SchedaProva* apri(RegolaScritta r) {
         g_regola = r;
         return static_cast<SchedaProva*>(schermi::mostra(kProva.nome()));
     }
 
-  private slots:
-    void initTestCase() {
+    void registra() override {
         schermi::registra(kProva.nome(), [] { return new SchedaProva(g_regola); });
         schermi::registra(kProva.catalogo(), [] { return new Schermo(kProva.catalogo()); });
     }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
 
+  private slots:
     void confronti_data() {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<C>("confronto");

@@ -32,10 +32,8 @@ class SchermoProva : public Schermo {
 
 }  // namespace
 
-class TestPercorsoGuidato : public QObject {
+class TestPercorsoGuidato : public supporto::ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     QStringList testi() {
         QStringList l;
         for (const auto& m : amb->messaggi.mostrati) l << m.testo;
@@ -54,8 +52,7 @@ class TestPercorsoGuidato : public QObject {
         return qobject_cast<FormMenu*>(schermi::corrente());
     }
 
-  private slots:
-    void initTestCase() {
+    void registra() override {
         RegistraSchermi();
         for (const char* n : {"Form20", "Form52", "Form53"}) {
             const QString nome = QString::fromLatin1(n);
@@ -63,12 +60,11 @@ class TestPercorsoGuidato : public QObject {
                 schermi::registra(nome, [nome] { return new SchermoProva(nome); });
         }
     }
-    void init() {
-        amb = std::make_unique<Ambiente>();
+    void prepara() override {
         amb->scriviSulDisco("Impostazionizev/alunno.zev", "Tarsolvi\r\nMarta\r\n");
     }
-    void cleanup() { amb.reset(); }
 
+  private slots:
     // --- the pupil-disk check ---
 
     void dischettoRifiutato_data() {

@@ -50,18 +50,13 @@ double ContrastoMassimo(const QImage& img, const QColor& faccia) {
 
 }  // namespace
 
-class TestAspetto : public QObject {
+class TestAspetto : public supporto::ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
-  private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() {
-        amb = std::make_unique<Ambiente>();
+    void prepara() override {
         amb->scriviSulDisco("Impostazionizev/alunno.zev", "Tarsolvi\r\nMarta\r\n");
     }
-    void cleanup() { amb.reset(); }
 
+  private slots:
     void facciaNelSuoColore_data() {
         QTest::addColumn<uint>("bgr");
         QTest::addColumn<bool>("abilitato");

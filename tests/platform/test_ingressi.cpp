@@ -92,22 +92,17 @@ QPoint Su(QWidget* in, QWidget* da) {
 
 }  // namespace
 
-class TestIngressi : public QObject {
+class TestIngressi : public supporto::ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
     QPointer<SchermoIngressi> s;
 
-  private slots:
-    void initTestCase() {
+    void registra() override {
         schermi::registra("Ingressi", [] { return new SchermoIngressi; });
         schermi::registra("Altro", [] { return new Schermo(QStringLiteral("Altro")); });
     }
-    void init() {
-        amb = std::make_unique<Ambiente>();
-        s = static_cast<SchermoIngressi*>(schermi::mostra("Ingressi"));
-    }
-    void cleanup() { amb.reset(); }
+    void prepara() override { s = static_cast<SchermoIngressi*>(schermi::mostra("Ingressi")); }
 
+  private slots:
     // The preview sees the keys typed over the instruction box, which itself takes
     // none; elsewhere it may discard or change a key before the focused box.
     void anteprimaDeiTasti() {

@@ -55,18 +55,14 @@ class SchermoProva : public Schermo {
 
 }  // namespace
 
-class TestPiattaforma : public QObject {
+class TestPiattaforma : public supporto::ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
-  private slots:
-    void initTestCase() {
+    void registra() override {
         for (const char* n : {"A", "B"})
             schermi::registra(n, [n] { return new SchermoProva(QString::fromLatin1(n)); });
     }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
 
+  private slots:
     void ogniVoltaUnoSchermoNuovo() {
         auto* a = static_cast<SchermoProva*>(schermi::mostra("A"));
         QCOMPARE(a->caricamenti, 1);

@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "Estrazioni.h"
@@ -46,14 +47,35 @@ bool MaiCompleta() {
     return false;
 }
 
-// Places the number on the card: right, then the next one.
-Passo Piazza(SerieNumeri& s, const std::function<bool()>& completa = MaiCompleta) {
+// Places the number on the card: right, then the next one. No step when its own place
+// refused it, so the caller's check fails and the other cases still run.
+std::optional<Passo> Piazza(SerieNumeri& s, const std::function<bool()>& completa = MaiCompleta) {
     const int i = s.NumeroDaPiazzare - s.valore(0);
-    if (s.prova(i) != Esito::Esatto) qFatal("the place of the number refused it");
+    if (s.prova(i) != Esito::Esatto) return std::nullopt;
     return s.AltroNumero(completa);
 }
 
 }  // namespace
+
+// The steps by name in a failed comparison.
+namespace QTest {
+template <>
+char* toString(const Passo& passo) {
+    switch (passo) {
+        case Passo::FineSerie:
+            return qstrdup("FineSerie");
+        case Passo::Completata:
+            return qstrdup("Completata");
+        case Passo::Prossimo:
+            return qstrdup("Prossimo");
+    }
+    return qstrdup("?");
+}
+template <>
+char* toString(const std::optional<Passo>& passo) {
+    return passo ? toString(*passo) : qstrdup("the place of the number refused it");
+}
+}  // namespace QTest
 
 class TestSerieNumeri : public QObject {
     Q_OBJECT
@@ -244,7 +266,7 @@ class TestSerieNumeri : public QObject {
                 QCOMPARE(s.figura(), k + 2);
                 QVERIFY(visti.insert(s.NumeroDaPiazzare).second);
                 ++numeri[QString::number(s.NumeroDaPiazzare - s.valore(0))];
-                Piazza(s);
+                QVERIFY(Piazza(s));
             }
             QVERIFY(s.finita());
         }

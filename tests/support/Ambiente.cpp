@@ -1,5 +1,6 @@
 #include "Ambiente.h"
 
+#include "app/Registro.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
 
@@ -20,3 +21,24 @@ Ambiente::~Ambiente() {
 }
 
 }  // namespace finti
+
+namespace supporto {
+
+void ProvaSchermi::registra() {
+    RegistraSchermi();
+}
+
+void ProvaSchermi::initTestCase() {
+    registra();
+}
+
+void ProvaSchermi::init() {
+    amb = std::make_unique<finti::Ambiente>();
+    prepara();
+}
+
+void ProvaSchermi::cleanup() {
+    amb.reset();
+}
+
+}  // namespace supporto

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QStringList>
+#include <memory>
 
 #include "Finti.h"
 
@@ -17,3 +19,25 @@ class Ambiente : public AmbienteServizi {
 };
 
 }  // namespace finti
+
+namespace supporto {
+
+// The fixture of the screen tests: the screens made known once, and fresh fakes with
+// no screen shown around every test function.
+class ProvaSchermi : public QObject {
+    Q_OBJECT
+  protected:
+    std::unique_ptr<finti::Ambiente> amb;
+
+    // Once, before the first test function: every screen of the program.
+    virtual void registra();
+    // Before every test function, once the fakes are in place.
+    virtual void prepara() {}
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+};
+
+}  // namespace supporto

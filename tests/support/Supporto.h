@@ -1,7 +1,8 @@
 #pragma once
 
 // Helpers shared by the tests of the exercise screens: typing an answer, the colour
-// of the background; the draws and their chances come from Estrazioni.h.
+// of the background, controls that overlap; the draws and their chances come from
+// Estrazioni.h.
 
 #include <QApplication>
 #include <QLabel>
@@ -9,10 +10,13 @@
 #include <QMap>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRectF>
+#include <QStringList>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "Ambiente.h"
@@ -61,6 +65,53 @@ inline void rispondi(Schermo* s, const QString& t) {
     QLineEdit* c = casella(s);
     QTest::keyClicks(c, t);
     QTest::keyClick(c, Qt::Key_Return);
+}
+
+// A control on the design canvas, by pointer or by name, or an area of the canvas
+// that controls must leave free.
+class Sagoma {
+  public:
+    Sagoma(const QWidget* controllo) : controllo_(controllo), perNome_(false) {}
+    Sagoma(const char* nome) : nome_(QString::fromLatin1(nome)) {}
+    Sagoma(const QString& nome) : nome_(nome) {}
+    Sagoma(const QString& nome, const QRectF& twips) : nome_(nome), area_(twips), perNome_(false) {}
+
+    // The area in twips and its name; no area for a control missing or never placed.
+    std::optional<QRectF> area(const Schermo* s) const {
+        if (!area_.isNull()) return area_;
+        const QWidget* w = perNome_ ? s->controllo<QWidget>(nome_) : controllo_;
+        if (!w || s->twips(w).isEmpty()) return std::nullopt;
+        return s->twips(w);
+    }
+    QString nome() const {
+        if (controllo_) return controllo_->objectName();
+        return nome_.isEmpty() ? QStringLiteral("<null>") : nome_;
+    }
+
+  private:
+    const QWidget* controllo_ = nullptr;
+    QString nome_;
+    QRectF area_;
+    bool perNome_ = true;
+};
+
+// The overlaps on the design canvas, "a / b, c / d": each of `primi` against those
+// after it and against every one of `altri`, with any control missing or never placed
+// named too. Empty when all lie clear of one another.
+inline QString sovrapposti(const Schermo* s, const QList<Sagoma>& primi,
+                           const QList<Sagoma>& altri = {}) {
+    QStringList trovati;
+    const QList<Sagoma> tutti = primi + altri;
+    for (const Sagoma& x : tutti)
+        if (!x.area(s)) trovati << x.nome() + QStringLiteral(" missing");
+    for (int a = 0; a < primi.size(); ++a)
+        for (int b = a + 1; b < tutti.size(); ++b) {
+            const auto ra = tutti[a].area(s);
+            const auto rb = tutti[b].area(s);
+            if (ra && rb && ra->intersects(*rb))
+                trovati << tutti[a].nome() + " / " + tutti[b].nome();
+        }
+    return trovati.join(QStringLiteral(", "));
 }
 
 }  // namespace supporto

@@ -26,21 +26,17 @@ bool haColore(QWidget* w) {
 
 }  // namespace
 
-class TestForm71 : public QObject {
+class TestForm71 : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     // Shows the screen with the subtraction m - s.
     Schermo* mostra(int m, int s, int colore = 0) {
         estrai(*amb, {{colore, 18}, {s, 21}, {m, 21}});
         return schermi::mostra("Form71");
     }
 
-  private slots:
-    void initTestCase() { RegistraEsercizi(); }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
+    void registra() override { RegistraEsercizi(); }
 
+  private slots:
     // The colour, then the subtrahend, then the minuend; the focus holder in the
     // screen's colour; the buttons as designed.
     void primaDomanda() {
@@ -79,9 +75,9 @@ class TestForm71 : public QObject {
         QCOMPARE(s->twips(avanti(s)).topLeft(), QPointF(6120, 3720));
         QCOMPARE(s->twips(casella(s)), QRectF(600, 600, 1095, 615));
         QVERIFY(!casella(s)->hasFrame());
-        const QRectF av = s->twips(avanti(s));
-        for (const char* altro : {"ComandoIconaSi", "EtichettaEsatti", "EtichettaErrati"})
-            QVERIFY2(!av.intersects(s->twips(s->controllo<QWidget>(altro))), altro);
+        QCOMPARE(
+            sovrapposti(s, {avanti(s)}, {"ComandoIconaSi", "EtichettaEsatti", "EtichettaErrati"}),
+            QString());
     }
 
     void risposta_data() {

@@ -115,15 +115,11 @@ const QRectF kCasellaSottrazioniMiste(360, 720, 1260, 870);
 
 }  // namespace
 
-class TestRigaOperazione : public QObject {
+class TestRigaOperazione : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
+    void registra() override { RegistraEsercizi(); }
 
   private slots:
-    void initTestCase() { RegistraEsercizi(); }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
-
     // The draws in their order: the colour, the level where there is one, the values
     // with the redraws of a rejection loop, then the place of the blank.
     void estrazioniDellaDomanda_data() {
@@ -331,8 +327,9 @@ class TestRigaOperazione : public QObject {
         const QRectF av = s->twips(avanti(s));
         for (int i = 0; i < 5; ++i) QVERIFY(av.top() >= s->twips(etichetta(s, i)).bottom());
         QVERIFY(av.right() > s->twips(etichetta(s, 4)).left());
-        for (const char* altro : {"ComandoIconaSi", "EtichettaEsatti", "EtichettaErrati"})
-            QVERIFY2(!av.intersects(s->twips(s->controllo<QWidget>(altro))), altro);
+        QCOMPARE(
+            sovrapposti(s, {avanti(s)}, {"ComandoIconaSi", "EtichettaEsatti", "EtichettaErrati"}),
+            QString());
     }
 
     // Form67 has the captions of Form66 on exchanged labels: the row, read from left to

@@ -65,15 +65,11 @@ QString risultatoDi(const QString& chiave) {
 
 }  // namespace
 
-class TestRigaRisultato : public QObject {
+class TestRigaRisultato : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
+    void registra() override { RegistraEsercizi(); }
 
   private slots:
-    void initTestCase() { RegistraEsercizi(); }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
-
     // The draws in their order: the colour, the level where there is one, the values,
     // and the redraws of a rejection loop.
     void estrazioniDellaDomanda_data() {
@@ -200,8 +196,9 @@ class TestRigaRisultato : public QObject {
         const QRectF av = s->twips(avanti(s));
         QVERIFY(av.top() >= box.bottom());
         QVERIFY(av.left() < box.right() && av.right() > box.left());
-        for (const char* altro : {"ComandoIconaSi", "EtichettaEsatti", "EtichettaErrati"})
-            QVERIFY2(!av.intersects(s->twips(s->controllo<QWidget>(altro))), altro);
+        QCOMPARE(
+            sovrapposti(s, {avanti(s)}, {"ComandoIconaSi", "EtichettaEsatti", "EtichettaErrati"}),
+            QString());
         QVERIFY(s->twips(s->controllo<QWidget>("EtichettaErrati")).top() > av.bottom());
     }
 

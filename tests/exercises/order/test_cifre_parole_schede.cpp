@@ -12,20 +12,16 @@
 
 using namespace supporto;
 
-class TestCifreParole : public QObject {
+class TestCifreParole : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     SchedaCifreParole* mostra(const QString& nome, const Estrazioni& numeri, int colore = 0) {
         estrai(*amb, Estrazioni{{colore, 18}} + numeri);
         return static_cast<SchedaCifreParole*>(schermi::mostra(nome));
     }
 
-  private slots:
-    void initTestCase() { RegistraEsercizi(); }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
+    void registra() override { RegistraEsercizi(); }
 
+  private slots:
     void disposizione_data() {
         QTest::addColumn<QString>("schermo");
         QTest::addColumn<QRectF>("numero");
@@ -55,10 +51,8 @@ class TestCifreParole : public QObject {
             QCOMPARE(s->Label3->text(), QString("Scrivi il numero in lettere"));
             QCOMPARE(s->twips(s->Label3), QRectF(240, 240, 3600, 525));
         }
-        const QRectF av = s->twips(s->BottoneAvanti);
-        for (QWidget* w : {static_cast<QWidget*>(s->Text1), static_cast<QWidget*>(s->Label1),
-                           static_cast<QWidget*>(s->ComandoIconaSi)})
-            QVERIFY2(!av.intersects(s->twips(w)), qPrintable(w->objectName()));
+        QCOMPARE(sovrapposti(s, {s->BottoneAvanti}, {s->Text1, s->Label1, s->ComandoIconaSi}),
+                 QString());
     }
 
     // The colour, then the number; Form46 draws again while the number's text is the

@@ -12,21 +12,17 @@
 
 using namespace supporto;
 
-class TestConfronto : public QObject {
+class TestConfronto : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     // The two numbers come before the colour.
     SchedaConfronto* mostra(const QString& nome, int primo, int secondo, int colore = 0) {
         estrai(*amb, {{primo, 21}, {secondo, 21}, {colore, 18}});
         return static_cast<SchedaConfronto*>(schermi::mostra(nome));
     }
 
-  private slots:
-    void initTestCase() { RegistraEsercizi(); }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
+    void registra() override { RegistraEsercizi(); }
 
+  private slots:
     void disposizione_data() {
         QTest::addColumn<QString>("schermo");
         QTest::addColumn<QRectF>("numero0");
@@ -79,11 +75,9 @@ class TestConfronto : public QObject {
         QCOMPARE(s->Text1->frameShape(), QFrame::NoFrame);
         // The focus rests where Enter answers nothing.
         QCOMPARE(s->focusWidget(), s->Text1);
-        const QRectF av = s->twips(s->BottoneAvanti);
-        for (QWidget* w :
-             {static_cast<QWidget*>(s->Comando[1]), static_cast<QWidget*>(s->Label1),
-              static_cast<QWidget*>(s->EtichettaErrati), static_cast<QWidget*>(s->ComandoIconaSi)})
-            QVERIFY2(!av.intersects(s->twips(w)), qPrintable(w->objectName()));
+        QCOMPARE(sovrapposti(s, {s->BottoneAvanti},
+                             {s->Comando[1], s->Label1, s->EtichettaErrati, s->ComandoIconaSi}),
+                 QString());
     }
 
     // Two numbers, then the colour; the instruction line written in that colour and

@@ -44,10 +44,8 @@ QList<int> ordinato(QList<int> l, bool crescente) {
 
 }  // namespace
 
-class TestOrdina : public QObject {
+class TestOrdina : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     // The colour, then the numbers of the set (a repeated number is drawn again).
     SchedaOrdina* mostra(const QString& nome, const QList<int>& numeri, int colore = 0) {
         estrai(*amb, {{colore, 18}});
@@ -57,10 +55,6 @@ class TestOrdina : public QObject {
     SchedaOrdina* scheda() { return qobject_cast<SchedaOrdina*>(schermi::corrente()); }
 
   private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
-
     // The size option for right minus wrong answers at "avanti"; none keeps the size.
     void dimensione_data() {
         QTest::addColumn<int>("d");
@@ -153,14 +147,11 @@ class TestOrdina : public QObject {
         const QList<QWidget*> sotto{
             s->BottoneRicomincia, s->BottoneAvanti, s->ComandoIconaSi, s->EtichettaEsatti,
             s->EtichettaErrati,   s->Label1,        s->Label2};
-        for (QWidget* w : sotto) {
+        for (QWidget* w : sotto)
             QVERIFY2(s->twips(w).top() >= 4920 + 435, qPrintable(w->objectName()));
-            for (QWidget* v : sotto)
-                if (v != w && v != s->Label1 && w != s->Label1 && v != s->Label2 &&
-                    w != s->Label2 && !(v == s->EtichettaEsatti || w == s->EtichettaEsatti))
-                    QVERIFY2(!s->twips(w).intersects(s->twips(v)),
-                             qPrintable(w->objectName() + " " + v->objectName()));
-        }
+        QCOMPARE(sovrapposti(s, {s->BottoneRicomincia, s->BottoneAvanti, s->ComandoIconaSi,
+                                 s->EtichettaErrati}),
+                 QString());
     }
 
     // Each pick moves the number to the next place of the right column; the last

@@ -28,21 +28,17 @@ void premi(Schermo* s, const QString& t) {
 
 }  // namespace
 
-class TestVicini : public QObject {
+class TestVicini : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     // The colour, then the screen's own draws.
     Schermo* mostra(const QString& nome, const Estrazioni& e) {
         estrai(*amb, Estrazioni{{0, 18}} + e);
         return schermi::mostra(nome);
     }
 
-  private slots:
-    void initTestCase() { RegistraEsercizi(); }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
+    void registra() override { RegistraEsercizi(); }
 
+  private slots:
     void disposizione_data() {
         QTest::addColumn<QString>("schermo");
         QTest::addColumn<QString>("consegna");
@@ -121,11 +117,9 @@ class TestVicini : public QObject {
             QCOMPARE(l->font().family(), QString("Arial"));
         }
         // Nothing of the frame lies over the row or under "avanti".
-        const QRectF av = s->twips(s->BottoneAvanti);
-        for (QWidget* w :
-             {static_cast<QWidget*>(t2), static_cast<QWidget*>(l4),
-              static_cast<QWidget*>(s->ComandoIconaSi), static_cast<QWidget*>(s->EtichettaEsatti)})
-            QVERIFY2(!av.intersects(s->twips(w)), qPrintable(w->objectName()));
+        QCOMPARE(
+            sovrapposti(s, {s->BottoneAvanti}, {t2, l4, s->ComandoIconaSi, s->EtichettaEsatti}),
+            QString());
     }
 
     // The colour first, then Form40's mode, then the number; both neighbours are

@@ -15,10 +15,8 @@
 
 using namespace supporto;
 
-class TestCarte : public QObject {
+class TestCarte : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     // The colour, the deck, then the card shown.
     Form00* mostra(int carta, int mazzo = 0, bool guidata = false) {
         estrai(*amb, {{0, 18}, {mazzo, 3}, {carta, 11}});
@@ -30,14 +28,9 @@ class TestCarte : public QObject {
         QTest::mouseClick(f->Image2[static_cast<size_t>(i)], Qt::LeftButton);
     }
 
-  private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() {
-        amb = std::make_unique<Ambiente>();
-        amb->caso.pseudo = false;
-    }
-    void cleanup() { amb.reset(); }
+    void prepara() override { amb->caso.pseudo = false; }
 
+  private slots:
     // The eleven cards of one deck, the one shown copied from them, the answer place
     // empty; the deck letters are a, b and a capital C.
     void domanda_data() {

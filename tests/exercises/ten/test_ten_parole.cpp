@@ -25,10 +25,8 @@ int base(const QString& nome) {
 
 }  // namespace
 
-class TestParole : public QObject {
+class TestParole : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     // Shows the screen with the item n (the word, or the units of the teen).
     SchedaParole* mostra(const QString& nome, int n) {
         estrai(*amb, {{0, 18}, {n - base(nome), quanti(nome)}});
@@ -39,14 +37,9 @@ class TestParole : public QObject {
     }
     static QString domanda(SchedaParole* f) { return f->EtNumero[0]->text(); }
 
-  private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() {
-        amb = std::make_unique<Ambiente>();
-        amb->caso.pseudo = false;
-    }
-    void cleanup() { amb.reset(); }
+    void prepara() override { amb->caso.pseudo = false; }
 
+  private slots:
     // The colour first, then the item, drawn again while it is the previous one (0 at
     // the start): ZERO never comes first.
     void primaDomanda_data() {

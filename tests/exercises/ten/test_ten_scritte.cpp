@@ -21,23 +21,16 @@ QString voce(int n) {
 
 }  // namespace
 
-class TestScritte : public QObject {
+class TestScritte : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     Form08* mostra08(int n) {
         estrai(*amb, {{2, 18}, {n - 1, 20}});
         return qobject_cast<Form08*>(schermi::mostra("Form08"));
     }
 
-  private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() {
-        amb = std::make_unique<Ambiente>();
-        amb->caso.pseudo = false;
-    }
-    void cleanup() { amb.reset(); }
+    void prepara() override { amb->caso.pseudo = false; }
 
+  private slots:
     // The colour, the missing addend U(10), then where the blank stands; the box lies
     // on the blank; the generator is seeded again on load.
     void addendo_data() {

@@ -36,10 +36,8 @@ void trascina(QWidget* pezzo, QWidget* bersaglio) {
 
 }  // namespace
 
-class TestTabellone : public QObject {
+class TestTabellone : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     // Shows a board with the three values drawn and the row's shuffle draws.
     SchedaTabellone* mostra(const QString& nome, std::array<int, 3> valori = kTavola,
                             const QList<int>& mescola = kInOrdine, bool guidata = false) {
@@ -76,14 +74,9 @@ class TestTabellone : public QObject {
             trascina(s->Pezzi[static_cast<size_t>(m.x())], s->Posti[static_cast<size_t>(m.y())]);
     }
 
-  private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() {
-        amb = std::make_unique<Ambiente>();
-        amb->caso.pseudo = false;
-    }
-    void cleanup() { amb.reset(); }
+    void prepara() override { amb->caso.pseudo = false; }
 
+  private slots:
     // The deck (cards only), the six places, then the three values; the design colour
     // stays, the captions of the design are in place.
     void tavola_data() {

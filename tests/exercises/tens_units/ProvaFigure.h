@@ -46,19 +46,8 @@ inline Schermo* apriGuidato(finti::Ambiente& amb, const QString& schermo, const 
         schermo, [](Schermo* s) { static_cast<SchedaEsercizio*>(s)->segnaAvviataDaRiga(); });
 }
 
-// No two of the named controls overlap on the design canvas.
-inline void nessunaSovrapposizione(Schermo* s, const QStringList& nomi) {
-    for (int a = 0; a < nomi.size(); ++a)
-        for (int b = a + 1; b < nomi.size(); ++b) {
-            const QWidget* wa = s->controllo<QWidget>(nomi[a]);
-            const QWidget* wb = s->controllo<QWidget>(nomi[b]);
-            QVERIFY2(wa && wb, qPrintable(nomi[a] + " " + nomi[b]));
-            QVERIFY2(!s->twips(wa).intersects(s->twips(wb)), qPrintable(nomi[a] + " " + nomi[b]));
-        }
-}
-
 // The controls of the frame that a screen's own must leave free.
-inline QStringList ControlliDellaCornice() {
+inline QList<supporto::Sagoma> ControlliDellaCornice() {
     return {"BottoneAvanti",   "ComandoIconaSi", "EtichettaEsatti",
             "EtichettaErrati", "Label1",         "Label2"};
 }

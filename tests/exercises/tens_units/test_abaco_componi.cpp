@@ -14,20 +14,14 @@
 using namespace supporto;
 using namespace abacosuoni_test;
 
-class TestAbacoComponi : public QObject {
+class TestAbacoComponi : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     // The colour, then the units, then the tens.
     SchedaAbacoComponi* mostra(const char* nome, int decine, int unita, int colore = 0) {
         return apri<SchedaAbacoComponi>(*amb, nome, {{colore, 18}, {unita, 10}, {decine, 2}});
     }
 
   private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
-
     void primaDomanda_data() {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<int>("decine");
@@ -86,11 +80,12 @@ class TestAbacoComponi : public QObject {
         const QRectF box = s->twips(s->Text1);
         QCOMPARE(box.size(), casella);
         QVERIFY(s->Text1->alignment() & Qt::AlignHCenter);
-        const QRectF abaco(1830, 220, 2185, 4040);
-        for (QWidget* w : QList<QWidget*>{s->Text1, avanti(s), s->EtichettaEsatti,
-                                          s->EtichettaErrati, s->ComandoIconaSi})
-            QVERIFY2(!abaco.intersects(s->twips(w)), qPrintable(w->objectName()));
-        QVERIFY(!box.intersects(s->twips(avanti(s))));
+        const Sagoma abaco("abacus", QRectF(1830, 220, 2185, 4040));
+        QCOMPARE(sovrapposti(s, {abaco},
+                             {s->Text1, avanti(s), s->EtichettaEsatti, s->EtichettaErrati,
+                              s->ComandoIconaSi}),
+                 QString());
+        QCOMPARE(sovrapposti(s, {s->Text1}, {avanti(s)}), QString());
     }
 
     // Figures: the leading number of the whole text; words: the text in capitals,

@@ -15,20 +15,14 @@
 using namespace supporto;
 using namespace abacosuoni_test;
 
-class TestAbacoScomponi : public QObject {
+class TestAbacoScomponi : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     // Shows the screen with the number n on a background of colour k.
     SchedaAbacoScomponi* mostra(const char* nome, int n, int colore = 0) {
         return apri<SchedaAbacoScomponi>(*amb, nome, {{colore, 18}, {n, 21}});
     }
 
   private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
-
     // The colour first, then the number; figures after four blanks or the word;
     // empty rods and the building state.
     void primaDomanda_data() {
@@ -94,11 +88,11 @@ class TestAbacoScomponi : public QObject {
         QCOMPARE(testo(s, "Label3"),
                  QString("Click sinistro per inserire le palline, click destro per toglierle."));
         // Nothing of the frame or of the buttons covers the abacus.
-        const QRectF abaco(1830, 1650, 2185, 4050);
-        for (const char* altro :
-             {"BottoneAvanti", "Bot_ricomincia", "BottoneConferma", "EtichettaNumero", "Label3",
-              "EtichettaEsatti", "EtichettaErrati", "ComandoIconaSi", "Bot_da", "Bot_u"})
-            QVERIFY2(!abaco.intersects(s->twips(s->controllo<QWidget>(altro))), altro);
+        QCOMPARE(sovrapposti(s, {Sagoma("abacus", QRectF(1830, 1650, 2185, 4050))},
+                             {"BottoneAvanti", "Bot_ricomincia", "BottoneConferma",
+                              "EtichettaNumero", "Label3", "EtichettaEsatti", "EtichettaErrati",
+                              "ComandoIconaSi", "Bot_da", "Bot_u"}),
+                 QString());
     }
 
     // Every count from 0 to 9 shows that many beads from the bottom, up and down.

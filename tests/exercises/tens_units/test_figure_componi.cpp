@@ -45,10 +45,8 @@ const QString kCifreTroppe = QStringLiteral("20") + QString(400, QLatin1Char('0'
 
 Q_DECLARE_METATYPE(RegolaScritta::Confronto)
 
-class TestFigureComponi : public QObject {
+class TestFigureComponi : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     // The item with the tens t and the units u, cards from the deck "b".
     SchedaComponiFigure* apri(const QString& schermo, int t, int u) {
         estrai(*amb, domanda(schermo, t, u));
@@ -56,14 +54,9 @@ class TestFigureComponi : public QObject {
         return scheda();
     }
 
-  private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() {
-        amb = std::make_unique<Ambiente>();
-        amb->caso.pseudo = false;
-    }
-    void cleanup() { amb.reset(); }
+    void prepara() override { amb->caso.pseudo = false; }
 
+  private slots:
     // The two checks: the leading number of the whole text, and the word in capitals
     // with every blank kept.
     void controlli_data() {
@@ -339,9 +332,10 @@ class TestFigureComponi : public QObject {
         QVERIFY(casella(s)->alignment() & Qt::AlignHCenter);
         QVERIFY(casella(s)->font().bold());
         QCOMPARE(casella(s)->font().family(), QString("Arial"));
-        nessunaSovrapposizione(s, ControlliDellaCornice() << "Image1(0)"
-                                                          << "Image1(1)"
-                                                          << "Text1");
+        QCOMPARE(sovrapposti(s, ControlliDellaCornice() << "Image1(0)"
+                                                        << "Image1(1)"
+                                                        << "Text1"),
+                 QString());
     }
 };
 

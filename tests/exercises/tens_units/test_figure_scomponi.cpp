@@ -37,10 +37,8 @@ QString posto(int i) {
 
 }  // namespace
 
-class TestFigureScomponi : public QObject {
+class TestFigureScomponi : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     // Form10 with the number n from the deck "a"; later draws follow the script.
     SchedaScomponiFigure* apri(int n, const Estrazioni& poi = {}) {
         estrai(*amb, {{0, 18}, {0, 3}, {n, 21}});
@@ -49,14 +47,9 @@ class TestFigureScomponi : public QObject {
         return scheda();
     }
 
-  private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() {
-        amb = std::make_unique<Ambiente>();
-        amb->caso.pseudo = false;
-    }
-    void cleanup() { amb.reset(); }
+    void prepara() override { amb->caso.pseudo = false; }
 
+  private slots:
     // The draws in their order: colour, deck (cards only), number; what the item shows.
     void estrazioniDellaDomanda_data() {
         QTest::addColumn<QString>("schermo");
@@ -312,11 +305,11 @@ class TestFigureScomponi : public QObject {
         QCOMPARE(decine.top(), unita.top());
         QVERIFY(decine.right() < unita.left());
         // Nothing overlaps: the pictures, the number, the places, the frame's controls.
-        QStringList nomi = ControlliDellaCornice() << "Label3"
-                                                   << "Image1(0)"
-                                                   << "Image1(1)";
-        for (int i = 0; i <= 10; ++i) nomi << QString("Image2(%1)").arg(i);
-        nessunaSovrapposizione(s, nomi);
+        QList<Sagoma> controlli = ControlliDellaCornice() << "Label3"
+                                                          << "Image1(0)"
+                                                          << "Image1(1)";
+        for (int i = 0; i <= 10; ++i) controlli << QString("Image2(%1)").arg(i);
+        QCOMPARE(sovrapposti(s, controlli), QString());
     }
 };
 

@@ -25,19 +25,13 @@ QWidget* prossimoTab(QWidget* w) {
 
 }  // namespace
 
-class TestSuoniComponi : public QObject {
+class TestSuoniComponi : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     SchedaSuoniComponi* mostra(const char* nome, int n, int colore = 0) {
         return apri<SchedaSuoniComponi>(*amb, nome, {{colore, 18}, {n, 21}});
     }
 
   private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() { amb = std::make_unique<Ambiente>(); }
-    void cleanup() { amb.reset(); }
-
     // The colour, then the number; nothing heard until "a&scolta", which has the focus.
     void primaDomanda_data() {
         QTest::addColumn<QString>("nome");

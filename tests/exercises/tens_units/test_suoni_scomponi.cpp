@@ -16,10 +16,8 @@
 using namespace supporto;
 using namespace abacosuoni_test;
 
-class TestSuoniScomponi : public QObject {
+class TestSuoniScomponi : public ProvaSchermi {
     Q_OBJECT
-    std::unique_ptr<Ambiente> amb;
-
     SchedaSuoniScomponi* mostra(const char* nome, int n, int colore = 0) {
         return apri<SchedaSuoniScomponi>(*amb, nome, {{colore, 18}, {n, 21}});
     }
@@ -44,14 +42,9 @@ class TestSuoniScomponi : public QObject {
         };
     }
 
-  private slots:
-    void initTestCase() { RegistraSchermi(); }
-    void init() {
-        amb = std::make_unique<Ambiente>();
-        registro.clear();
-    }
-    void cleanup() { amb.reset(); }
+    void prepara() override { registro.clear(); }
 
+  private slots:
     void primaDomanda_data() {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<int>("numero");
