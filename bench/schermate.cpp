@@ -3,21 +3,29 @@
 //   xvfb-run -s "-screen 0 1024x768x24" build/bin/schermate /tmp/schermate-1024
 // Started beside a window manager, the pictures show its decoration too. Screen
 // names after the folder are shot as well, each as it opens: ... /tmp/s Form17 Form30
+// With --risposte after the folder, every exercise is shot after a wrong answer and
+// after a right one, with the focus where the screen puts it and on "avanti".
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include "Ambiente.h"
 #include "app/Registro.h"
+#include "app/SchedeEsercizi.h"
 #include "frame/SchedaEsercizio.h"
+#include "frame/SchedaScritta.h"
 #include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
 #include "platform/Reali.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
+#include "rules/NumeroInLettere.h"
 #include "shared/Presentazione.h"
 
 namespace {
@@ -26,6 +34,67 @@ void Salva(const QString& cartella, const QString& nome) {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     QGuiApplication::primaryScreen()->grabWindow(0).save(cartella + QLatin1Char('/') + nome +
                                                          QStringLiteral(".png"));
+}
+
+// Answers the item as a child would, try after try, and shoots the screen after the
+// first wrong answer and the first right one: typed screens get a number out of range,
+// then every number in figures and in words; the others a click on each button.
+void Risposte(const QString& cartella, SchedaEsercizio* s) {
+    const QString nome = s->objectName();
+    QStringList tentativi{QStringLiteral("99")};
+    for (int n = 0; n <= 20; ++n) tentativi << QString::number(n);
+    for (int n = 0; n <= 20; ++n) tentativi << NumeroInLettere(n) << NumeroInLettere(n).toUpper();
+    auto conti = [s] { return s->EtichettaEsatti->text() + s->EtichettaErrati->text(); };
+    bool errata = false;
+    bool giusta = false;
+    for (int giro = 0; giro < 3 && !(errata && giusta) && !s->scaricato(); ++giro) {
+        auto* scritta = qobject_cast<SchedaScritta*>(s);
+        QLineEdit* box = scritta ? scritta->casellaScritta() : nullptr;
+        QList<std::function<void()>> prove;
+        if (box) {
+            for (const QString& t : tentativi)
+                prove << [box, t] {
+                    box->clear();
+                    QTest::keyClicks(box, t);
+                    QTest::keyClick(box, Qt::Key_Return);
+                };
+        } else {
+            for (QPushButton* b : s->tela()->findChildren<QPushButton*>())
+                if (b != s->BottoneAvanti)
+                    prove << [b] {
+                        if (b->isVisible() && b->isEnabled()) b->click();
+                    };
+        }
+        for (const auto& prova : prove) {
+            if (s->scaricato() || (box && !box->isEnabled())) break;
+            const QString prima = conti();
+            const QString esatti = s->EtichettaEsatti->text();
+            prova();
+            if (s->scaricato() || conti() == prima) continue;
+            if (s->EtichettaEsatti->text() != esatti) {
+                if (giusta) continue;
+                giusta = true;
+                Salva(cartella, nome + QStringLiteral("-giusta"));
+                if (s->BottoneAvanti->isEnabled()) {
+                    s->BottoneAvanti->setFocus();
+                    Salva(cartella, nome + QStringLiteral("-giusta-avanti"));
+                }
+                break;
+            }
+            if (!errata) {
+                errata = true;
+                Salva(cartella, nome + QStringLiteral("-errata"));
+                if (s->BottoneAvanti->isEnabled()) {
+                    QWidget* prima = QApplication::focusWidget();
+                    s->BottoneAvanti->setFocus();
+                    Salva(cartella, nome + QStringLiteral("-errata-avanti"));
+                    if (prima) prima->setFocus();
+                }
+            }
+        }
+        if (s->BottoneAvanti->isEnabled() && s->BottoneAvanti->isVisible())
+            s->BottoneAvanti->click();
+    }
 }
 
 }  // namespace
@@ -43,6 +112,18 @@ int main(int argc, char** argv) {
     amb.scriviSulDisco(QStringLiteral("eseguito50.zev"), "10,0,5\r\nd\r\n");
     amb.scriviSulDisco(QStringLiteral("Impostazionizev/impostazioni51.zev"),
                        "Tempo non attivato,10,50\r\n");
+
+    if (argc > 2 && QByteArrayLiteral("--risposte") == argv[2]) {
+        for (const InfoScheda& info : TabellaSchede()) {
+            Schermo* vecchio = schermi::corrente();
+            auto* s = qobject_cast<SchedaEsercizio*>(schermi::mostra(info.nome()));
+            if (vecchio) schermi::scarica(vecchio);
+            if (!s) continue;
+            Salva(cartella, info.nome());
+            Risposte(cartella, s);
+        }
+        return 0;
+    }
 
     schermi::mostra(QStringLiteral("FormBarre6"));
     Salva(cartella, QStringLiteral("1-progressi7"));

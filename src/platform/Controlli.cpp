@@ -31,19 +31,32 @@ namespace {
 const char* const kColore = "coloreVB";
 const char* const kPercorso = "percorsoImmagine";
 
+QColor Leggibile(const QColor& faccia, double soglia);
+
+// Whether the button's face was given a colour: its own, or one its parent gives the
+// buttons on it. Only such faces are painted flat; the others keep the style's look.
+bool ColoreDato(const QWidget* w) {
+    if (w->property(kColore).isValid()) return true;
+    for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (p->palette().isBrushSet(QPalette::Active, QPalette::Button)) return true;
+    return false;
+}
+
 // The widget style shades a button face with a gradient of its own colours; a
-// coloured button is painted flat, in its colour, as the bars are.
+// button given a colour is painted flat in it, as the bars are. A disabled caption
+// keeps 3.5:1 against what it is written on, whatever palette its control has.
 class StileTinteUnite : public QProxyStyle {
   public:
     StileTinteUnite() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
     void drawPrimitive(PrimitiveElement elemento, const QStyleOption* o, QPainter* p,
                        const QWidget* w) const override {
-        if (elemento != PE_PanelButtonCommand || !w || !w->property(kColore).isValid()) {
+        if (elemento != PE_PanelButtonCommand || !qobject_cast<const QAbstractButton*>(w) ||
+            !ColoreDato(w)) {
             QProxyStyle::drawPrimitive(elemento, o, p, w);
             return;
         }
-        const QColor faccia = ColoreVB(w->property(kColore).toUInt());
+        const QColor faccia = o->palette.color(QPalette::Button);
         p->save();
         p->fillRect(o->rect, faccia);
         // The edge darkens when pressed; the face keeps its colour.
@@ -53,17 +66,22 @@ class StileTinteUnite : public QProxyStyle {
         p->drawRect(QRectF(o->rect).adjusted(0.5, 0.5, -0.5, -0.5));
         p->restore();
     }
-};
 
-QStyle* StilePulsanti() {
-    static QPointer<StileTinteUnite> stile;
-    if (!stile) {
-        stile = new StileTinteUnite;
-        // Lives as long as the application, and goes with it.
-        stile->setParent(QCoreApplication::instance());
+    void drawItemText(QPainter* p, const QRect& r, int allinea, const QPalette& pal, bool abilitato,
+                      const QString& testo, QPalette::ColorRole ruolo) const override {
+        const QPalette::ColorRole fondo = ruolo == QPalette::ButtonText ? QPalette::Button
+                                          : ruolo == QPalette::Text     ? QPalette::Base
+                                                                        : QPalette::Window;
+        if (abilitato || ruolo == QPalette::NoRole ||
+            Contrasto(pal.color(ruolo), pal.color(fondo)) >= 3.5) {
+            QProxyStyle::drawItemText(p, r, allinea, pal, abilitato, testo, ruolo);
+            return;
+        }
+        QPalette leggibile = pal;
+        leggibile.setColor(pal.currentColorGroup(), ruolo, Leggibile(pal.color(fondo), 3.5));
+        QProxyStyle::drawItemText(p, r, allinea, leggibile, abilitato, testo, ruolo);
     }
-    return stile;
-}
+};
 
 double Luminanza(const QColor& c) {
     auto lineare = [](double v) {
@@ -78,16 +96,76 @@ QColor Miscela(const QColor& da, const QColor& a, double t) {
                             static_cast<float>(da.blueF() + (a.blueF() - da.blueF()) * t));
 }
 
-// A disabled caption fades towards its face, but no further than still reads well.
-QColor TestoDisabilitato(const QColor& faccia) {
+QColor Leggibile(const QColor& faccia, double soglia) {
     const QColor nero(Qt::black);
     const QColor bianco(Qt::white);
     const QColor verso = Contrasto(faccia, nero) >= Contrasto(faccia, bianco) ? nero : bianco;
     for (double t = 0.45; t < 1.0; t += 0.05) {
         const QColor c = Miscela(faccia, verso, t);
-        if (Contrasto(c, faccia) >= 3.5) return c;
+        if (Contrasto(c, faccia) >= soglia) return c;
     }
     return verso;
+}
+
+// A ring just inside the edge of the control that holds the keyboard focus, so a
+// child on the keyboard sees where Enter goes: black or white, whichever stands out
+// more from the control's face, and a gap of that face on each side of it. It grows
+// with the window as the screens do: 2 pixels at 800x600.
+class MarcaFuoco : public QWidget {
+  public:
+    explicit MarcaFuoco(QWidget* controllo) : QWidget(controllo) {
+        setObjectName(QStringLiteral("marcaFuoco"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void segui(QWidget* controllo) {
+        if (parentWidget() != controllo) setParent(controllo);
+        // Larger than any control, and clipped to it: nothing to follow when the
+        // control changes size.
+        setGeometry(0, 0, 1 << 14, 1 << 14);
+        // Over the control's own children too: the page of a text box.
+        raise();
+        show();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        const QWidget* c = parentWidget();
+        const QColor faccia = c->palette().color(FacciaDi(c));
+        const QColor nero(Qt::black);
+        const QColor bianco(Qt::white);
+        const QColor colore = Contrasto(faccia, nero) >= Contrasto(faccia, bianco) ? nero : bianco;
+        const QWidget* f = window();
+        const double scala = std::min(f->width() / 800.0, f->height() / 600.0);
+        const int spessore = std::max(2, static_cast<int>(std::lround(2 * scala)));
+        const int margine = std::max(2, spessore / 2 + 1);
+        const QRect r = c->rect().adjusted(margine, margine, -margine, -margine);
+        if (r.width() <= 2 * spessore || r.height() <= 2 * spessore) return;
+        QPainter p(this);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), spessore), colore);
+        p.fillRect(QRect(r.left(), r.bottom() - spessore + 1, r.width(), spessore), colore);
+        p.fillRect(QRect(r.left(), r.top(), spessore, r.height()), colore);
+        p.fillRect(QRect(r.right() - spessore + 1, r.top(), spessore, r.height()), colore);
+    }
+
+  private:
+    static QPalette::ColorRole FacciaDi(const QWidget* c) {
+        if (qobject_cast<const QAbstractButton*>(c)) return QPalette::Button;
+        if (qobject_cast<const QLineEdit*>(c) || qobject_cast<const QAbstractScrollArea*>(c))
+            return QPalette::Base;
+        return c->backgroundRole();
+    }
+};
+
+void SegnaFuoco(QWidget* ora) {
+    static QPointer<MarcaFuoco> marca;
+    if (!ora || ora->isWindow() || ora->focusPolicy() == Qt::NoFocus) {
+        if (marca) marca->hide();
+        return;
+    }
+    if (!marca) marca = new MarcaFuoco(ora);
+    marca->segui(ora);
 }
 
 // Reloads a picture at its control's new size.
@@ -160,10 +238,9 @@ void ImpostaSfondo(QWidget* w, uint32_t bgr) {
         p.setColor(gruppo, QPalette::Window, c);
         p.setColor(gruppo, ruolo, c);
     }
-    if (bottone) {
-        p.setColor(QPalette::Disabled, QPalette::ButtonText, TestoDisabilitato(c));
-        if (w->style() != StilePulsanti()) w->setStyle(StilePulsanti());
-    }
+    if (bottone) p.setColor(QPalette::Disabled, QPalette::ButtonText, Leggibile(c, 3.5));
+    // A disabled box keeps what was typed in it readable.
+    if (ruolo == QPalette::Base) p.setColor(QPalette::Disabled, QPalette::Text, Leggibile(c, 4.5));
     w->setPalette(p);
     // A control given a colour is opaque, even one made see-through (a label): else
     // what was drawn before stays behind it.
@@ -230,7 +307,18 @@ QCursor CursorePersonale() {
 }
 
 void PreparaAspetto() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new StileTinteUnite);
+    // What a disabled box holds stays readable on it; captions are kept so by the style.
+    QPalette tavolozza = QApplication::palette();
+    tavolozza.setColor(QPalette::Disabled, QPalette::Text,
+                       Leggibile(tavolozza.color(QPalette::Disabled, QPalette::Base), 4.5));
+    QApplication::setPalette(tavolozza);
+    static QPointer<QObject> segnaFuoco;
+    if (!segnaFuoco) {
+        segnaFuoco = new QObject(qApp);
+        QObject::connect(qApp, &QApplication::focusChanged, segnaFuoco,
+                         [](QWidget*, QWidget* ora) { SegnaFuoco(ora); });
+    }
     // The fonts the screens ask for, on fonts a Linux machine has.
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));

@@ -18,7 +18,8 @@ uint32_t ComeVB(const QColor& colore);
 
 // Sets the background through the palette, on every colour group, so a disabled
 // button keeps its colour; the control becomes opaque. A button's face is painted flat in exactly
-// that colour, and its caption, when disabled, stays readable on it.
+// that colour, as is that of a button whose parent gives the buttons on it a colour; a disabled
+// caption stays readable on it, and so does the text of a disabled box.
 void ImpostaSfondo(QWidget* w, uint32_t bgr);
 uint32_t Sfondo(const QWidget* w);
 
@@ -43,9 +44,9 @@ double Contrasto(const QColor& a, const QColor& b);
 // The program's own mouse pointer, or the arrow when its picture is missing.
 QCursor CursorePersonale();
 
-// The program's look, set once after the application is made: its style, its fonts
-// and the bound of Qt's pixmap cache. The measuring tools call it too, so they
-// measure what the program shows.
+// The program's look, set once after the application is made: its style, its fonts,
+// the mark on the control that holds the keyboard focus and the bound of Qt's pixmap cache. The
+// measuring tools call it too, so they measure what the program shows.
 void PreparaAspetto();
 
 }  // namespace controlli
