@@ -15,14 +15,14 @@ fi
 # generator comes with the screens' test program). The benchmarks are left out.
 bersagli=(brenvalto brenvalto_prove brenvalto_prove_regole media)
 
-# Line tables only: enough for a sanitizer's or a debugger's stack, and a third of the
-# compile time the full debug info costs. The sanitizer build at -O1, as its tests
-# run some three times faster than at -O0 and the sanitizers still see every access.
+# Line tables only: enough for a sanitizer's or a debugger's stack, at less compile
+# time than the full debug info. The sanitizer build stays at -O0: at -O1 its tests
+# ran a few seconds faster, but it took nearly twice the CPU to compile.
 cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DBRENVALTO_WERROR=ON >/dev/null
 # The sanitizer build tests with the media the normal build generated.
 cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DBRENVALTO_WERROR=ON -DBRENVALTO_SANITIZE=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DBRENVALTO_WERROR=ON -DBRENVALTO_SANITIZE=ON \
   -DBRENVALTO_MEDIA_DIR="$PWD/build/bin" >/dev/null
 
 cmake --build build -j "$jobs" --target "${bersagli[@]}"
