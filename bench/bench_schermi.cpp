@@ -52,6 +52,47 @@ void CambioSchermo(benchmark::State& stato, const char* a, const char* b) {
     stato.counters["altezza"] = finestra->height();
 }
 
+// The way a child goes: each page of the catalogue, and from it each of its exercises
+// once and back, every screen built for the first time in the run. Each change of
+// screen is timed; the counters give the whole tour's median, 95th percentile and
+// worst change, and the worst screen's own change into it.
+void Giro(benchmark::State& stato) {
+    std::vector<double> ms;
+    double peggiore = 0;
+    for (auto _ : stato) {
+        finti::Ambiente amb;
+        schermi::mostra(QStringLiteral("FormMenu"));
+        QWidget* finestra = schermi::finestra();
+        finestra->setGeometry(0, 0, 1920, 1080);
+        QCoreApplication::processEvents();
+        auto cambia = [&](const QString& nome) {
+            QElapsedTimer t;
+            t.start();
+            if (!schermi::corrente()->vaiA(nome)) return;
+            schermi::svuotaCestino();
+            QCoreApplication::processEvents();
+            finestra->repaint();
+            ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+            peggiore = std::max(peggiore, ms.back());
+        };
+        for (int p = 0; p < 8; ++p) {
+            const QString pagina = QStringLiteral("FormMenuEsercizi%1").arg(p);
+            cambia(pagina);
+            for (int i = 0; i < 10; ++i) {
+                const QString esercizio = QStringLiteral("Form%1%2").arg(p).arg(i);
+                if (!schermi::esiste(esercizio)) continue;
+                cambia(esercizio);
+                cambia(pagina);
+            }
+        }
+        schermi::azzera();
+    }
+    stato.counters["cambi"] = static_cast<double>(ms.size());
+    stato.counters["mediana_ms"] = Quantile(ms, 0.5);
+    stato.counters["p95_ms"] = Quantile(ms, 0.95);
+    stato.counters["max_ms"] = peggiore;
+}
+
 // One move of a dragged tile: the snapshot follows the pointer and is painted again.
 void MossaTrascinamento(benchmark::State& stato) {
     finti::Ambiente amb;
@@ -78,6 +119,7 @@ void MossaTrascinamento(benchmark::State& stato) {
 
 }  // namespace
 
+BENCHMARK(Giro)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(MossaTrascinamento)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CambioSchermo, carte, "FormMenuEsercizi0", "Form00")
     ->Unit(benchmark::kMillisecond);

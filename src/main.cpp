@@ -5,11 +5,42 @@
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
+#include <functional>
 
 #include "app/Registro.h"
 #include "platform/Controlli.h"
 #include "platform/Reali.h"
 #include "platform/Servizi.h"
+
+namespace {
+
+// Work that can wait until the first screen is on the display: started from the
+// first paint, at a priority below Qt's own update requests, so after the paint.
+class DopoIlPrimoDisegno : public QObject {
+  public:
+    explicit DopoIlPrimoDisegno(std::function<void()> lavoro) : lavoro_(std::move(lavoro)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !inCoda_) {
+            inCoda_ = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority - 1);
+        }
+        return false;
+    }
+
+  protected:
+    void customEvent(QEvent*) override {
+        QCoreApplication::instance()->removeEventFilter(this);
+        lavoro_();
+    }
+
+  private:
+    std::function<void()> lavoro_;
+    bool inCoda_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -44,8 +75,12 @@ int main(int argc, char* argv[]) {
     s.cartellaProgramma = QApplication::applicationDirPath();
     s.cartellaDisco = disco;
     s.termina = [] { QApplication::quit(); };
-    QApplication::setWindowIcon(
-        QIcon(piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/icona.png"))));
+    // The sound output and the icon are not needed for the first screen.
+    DopoIlPrimoDisegno dopo([&suoni] {
+        QApplication::setWindowIcon(QIcon(
+            piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/icona.png"))));
+        suoni.prepara();
+    });
     // The program ends only through the main menu's exit question.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "platform/FiltroTasti.h"
 #include "platform/Servizi.h"
 
 namespace controlli {
@@ -327,6 +328,7 @@ void PreparaAspetto() {
     // control's own palette: screens built afresh would fill it with pictures that are
     // never drawn again. Keep it to what one screen reuses.
     QPixmapCache::setCacheLimit(1024);  // kilobytes
+    TastiDiAccessoImmediati();
 }
 
 }  // namespace controlli

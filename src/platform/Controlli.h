@@ -44,9 +44,10 @@ double Contrasto(const QColor& a, const QColor& b);
 // The program's own mouse pointer, or the arrow when its picture is missing.
 QCursor CursorePersonale();
 
-// The program's look, set once after the application is made: its style, its fonts,
-// the mark on the control that holds the keyboard focus and the bound of Qt's pixmap cache. The
-// measuring tools call it too, so they measure what the program shows.
+// The program's look and feel, set once after the application is made: its style, its
+// fonts, the mark on the control that holds the keyboard focus, the bound of Qt's pixmap
+// cache and access keys that act at once. The measuring tools call it too, so they
+// measure what the program shows.
 void PreparaAspetto();
 
 }  // namespace controlli

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/Schermo.h"
@@ -101,4 +103,38 @@ bool FiltroPressione::eventFilter(QObject* oggetto, QEvent* evento) {
     gestore_(pulsante);
     // The left press still shows the button pressed; the others do nothing more.
     return b != Qt::LeftButton;
+}
+
+namespace {
+
+class AccessoImmediato : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() != QEvent::Shortcut) return false;
+        auto* b = qobject_cast<QAbstractButton*>(oggetto);
+        // An ambiguous key only moves the focus, as Qt does it.
+        if (!b || static_cast<QShortcutEvent*>(evento)->isAmbiguous()) return false;
+        // Held down, the key repeats no faster than the button comes back up.
+        if (!b->isEnabled() || b->isDown()) return true;
+        if (b->isCheckable() && (b->focusPolicy() & Qt::ClickFocus)) b->setFocus();
+        QPointer<QAbstractButton> guardia(b);
+        b->click();
+        // The click may have closed the screen; a button still shown looks pressed.
+        if (!guardia || !b->isVisible()) return true;
+        b->setDown(true);
+        QTimer::singleShot(100, b, [guardia] {
+            if (guardia) guardia->setDown(false);
+        });
+        return true;
+    }
+};
+
+}  // namespace
+
+void TastiDiAccessoImmediati() {
+    static QPointer<AccessoImmediato> filtro;
+    if (filtro) return;
+    filtro = new AccessoImmediato(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filtro);
 }

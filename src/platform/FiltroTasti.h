@@ -63,3 +63,8 @@ class FiltroPressione : public QObject {
   private:
     Gestore gestore_;
 };
+
+// Access keys click their button at once, where Qt shows it pressed for 100 ms first;
+// the button shows it was pressed for that long afterwards. Set once, for the
+// application.
+void TastiDiAccessoImmediati();

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QAudioDevice>
 #include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -13,15 +12,13 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLibrary>
 #include <QLocale>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QStyle>
 #include <QTime>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -118,78 +115,26 @@ bool MessaggiQt::mostra(const QString& testo, Icona icona, Pulsanti pulsanti) {
     return box->exec() == QDialog::Accepted && pulsanti == Pulsanti::SiNo;
 }
 
-SuoniQt::SuoniQt() {
-    dispositivo_ = !QMediaDevices::audioOutputs().isEmpty();
-}
+SuoniQt::SuoniQt() = default;
+SuoniQt::~SuoniQt() = default;
 
-SuoniQt::~SuoniQt() {
-    qDeleteAll(cache_);
-}
-
-QSoundEffect* SuoniQt::effetto(const QString& percorso) {
-    if (!dispositivo_ || !QFileInfo(percorso).isFile()) return nullptr;
-    recenti_.removeOne(percorso);
-    recenti_.append(percorso);
-    auto it = cache_.find(percorso);
-    if (it != cache_.end()) return *it;
-    // The effects a screen plays again stay loaded; the rest go, or every sound ever
-    // played would stay in memory. One still playing is kept until a later call.
-    constexpr qsizetype kTenuti = 8;
-    for (qsizetype i = 0; i < recenti_.size() - 1 && cache_.size() >= kTenuti;) {
-        QSoundEffect* vecchio = cache_.value(recenti_[i]);
-        if (vecchio && vecchio->isPlaying()) {
-            ++i;
-            continue;
-        }
-        cache_.remove(recenti_[i]);
-        recenti_.removeAt(i);
-        // Deleted from the event loop, not under the call that asked for another sound.
-        if (vecchio) vecchio->deleteLater();
-    }
-    auto* e = new QSoundEffect;
-    e->setSource(QUrl::fromLocalFile(percorso));
-    cache_.insert(percorso, e);
-    return e;
+void SuoniQt::prepara() {
+    if (provato_) return;
+    provato_ = true;
+    QLibrary modulo(QCoreApplication::applicationDirPath() + QStringLiteral("/brenvalto_suoni"));
+    using Crea = Suoni* (*)(int (*)(const QString&));
+    if (auto crea = reinterpret_cast<Crea>(modulo.resolve("brenvalto_crea_suoni")))
+        vero_.reset(crea(&DurataWav));
 }
 
 void SuoniQt::suona(const QString& percorso) {
-    if (QSoundEffect* e = effetto(percorso)) e->play();
+    prepara();
+    if (vero_) vero_->suona(percorso);
 }
 
 void SuoniQt::suonaFinoAllaFine(const QString& percorso) {
-    QSoundEffect* e = effetto(percorso);
-    if (!e) return;
-    const int durata = DurataWav(percorso);
-    if (durata <= 0) {
-        // A length the header does not tell cannot be waited for.
-        e->play();
-        return;
-    }
-    // Clicks made meanwhile wait in the queue: every wait below excludes user input.
-    auto aspetta = [e](int ms, auto fino) {
-        QElapsedTimer t;
-        t.start();
-        while (!fino() && t.elapsed() < ms) {
-            QEventLoop l;
-            QObject::connect(e, &QSoundEffect::statusChanged, &l, &QEventLoop::quit);
-            QObject::connect(e, &QSoundEffect::playingChanged, &l, &QEventLoop::quit);
-            QTimer::singleShot(static_cast<int>(std::min<qint64>(20, ms - t.elapsed())), &l,
-                               &QEventLoop::quit);
-            l.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-    };
-    // A sound still loading would start late and the wait would end before it does.
-    aspetta(2000, [e] {
-        return e->status() == QSoundEffect::Ready || e->status() == QSoundEffect::Error;
-    });
-    if (e->status() != QSoundEffect::Ready) return;
-    // Playing again restarts the effect: let the one before end first.
-    aspetta(durata, [e] { return !e->isPlaying(); });
-    e->play();
-    // The length comes from the file; the effect's own signals do not say reliably
-    // when a sound has ended, so they only shorten the tail.
-    aspetta(durata, [] { return false; });
-    aspetta(250, [e] { return !e->isPlaying(); });
+    prepara();
+    if (vero_) vero_->suonaFinoAllaFine(percorso);
 }
 
 double OrologioSistema::secondiDallaMezzanotte() {

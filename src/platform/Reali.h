@@ -8,7 +8,6 @@
 
 class QDialog;
 class QSize;
-class QSoundEffect;
 
 // The services of the running program.
 namespace piattaforma {
@@ -25,18 +24,22 @@ class MessaggiQt : public Messaggi {
     bool mostra(const QString& testo, Icona icona, Pulsanti pulsanti) override;
 };
 
+// The sounds, played by a module beside the executable (brenvalto_suoni): the
+// multimedia libraries it needs take time and memory to load, so they load at the
+// first sound, or at prepara(), which the program calls once its first screen is
+// painted. Without the module, or without a sound output, it stays silent.
 class SuoniQt : public Suoni {
   public:
     SuoniQt();
     ~SuoniQt() override;
+    void prepara();
+    bool caricato() const { return vero_ != nullptr; }
     void suona(const QString& percorso) override;
     void suonaFinoAllaFine(const QString& percorso) override;
 
   private:
-    QSoundEffect* effetto(const QString& percorso);
-    bool dispositivo_ = false;
-    QHash<QString, QSoundEffect*> cache_;
-    QStringList recenti_;  // the paths of cache_, the last played at the end
+    std::unique_ptr<Suoni> vero_;
+    bool provato_ = false;
 };
 
 class OrologioSistema : public Orologio {

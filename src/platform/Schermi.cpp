@@ -1,5 +1,6 @@
 #include "platform/Schermi.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
@@ -175,8 +176,16 @@ void svuotaCestino() {
     for (const auto& p : l) delete p.data();
 #ifdef __GLIBC__
     // A screen frees many small blocks; hand the pages back rather than let every
-    // visit raise the program's footprint.
-    malloc_trim(0);
+    // visit raise the program's footprint. Once the child has stopped moving between
+    // screens, not after each change: a trim costs more than a change of screen.
+    static QPointer<QTimer> riordino;
+    if (!riordino) {
+        riordino = new QTimer(QCoreApplication::instance());
+        riordino->setSingleShot(true);
+        riordino->setInterval(500);
+        QObject::connect(riordino, &QTimer::timeout, [] { malloc_trim(0); });
+    }
+    riordino->start();
 #endif
 }
 

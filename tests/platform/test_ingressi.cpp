@@ -174,6 +174,21 @@ class TestIngressi : public supporto::ProvaSchermi {
         QVERIFY(!s->pressioni.contains(2));
     }
 
+    // An access key clicks at once, as the mouse does, and its button shows for a
+    // moment that it was pressed; a disabled button's key does nothing.
+    void tastiDiAccessoSubito() {
+        // Access keys work in the active window only.
+        QApplication::setActiveWindow(s->window());
+        QTest::keyClick(s, Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(s->premuti, QList<int>{1});
+        QVERIFY(s->pulsanti[1]->isDown());
+        QTRY_VERIFY(!s->pulsanti[1]->isDown());
+        s->pulsanti[2]->setEnabled(false);
+        QTest::keyClick(s, Qt::Key_2, Qt::AltModifier);
+        QTest::keyClick(s, Qt::Key_0, Qt::AltModifier);
+        QCOMPARE(s->premuti, (QList<int>{1, 0}));
+    }
+
     void gestoriConIndice() {
         QTest::mouseClick(s->pulsanti[2], Qt::LeftButton);
         s->pulsanti[0]->click();

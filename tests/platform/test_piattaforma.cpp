@@ -225,9 +225,12 @@ class TestPiattaforma : public supporto::ProvaSchermi {
         QVERIFY(bassi > 400 && bassi < 600);
     }
 
-    // A sound that cannot be heard never makes the program wait.
+    // A sound that cannot be heard never makes the program wait; the module that
+    // plays the sounds is found beside the program and loads.
     void suonoSenzaFileNonAspetta() {
         piattaforma::SuoniQt suoni;
+        suoni.prepara();
+        QVERIFY(suoni.caricato());
         QElapsedTimer t;
         t.start();
         suoni.suonaFinoAllaFine("/non/esiste.wav");
