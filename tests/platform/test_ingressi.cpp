@@ -163,9 +163,13 @@ class TestIngressi : public supporto::ProvaSchermi {
         QVERIFY(!s->pressioni.mid(3).contains(2));
 
         s->pressioni.clear();
+        // Access keys work in the active window only.
+        QApplication::setActiveWindow(s->window());
         s->abaco->setFocus();
         QTest::keyClick(s->abaco, Qt::Key_Space);
         QTest::keyClick(s, Qt::Key_D, Qt::AltModifier);
+        // Both reached the button as clicks.
+        QCOMPARE(s->pressioni, (QList<int>{-1, -1}));
         s->abaco->setEnabled(false);
         QTest::mousePress(s->abaco, Qt::LeftButton);
         QTest::mousePress(s->abaco, Qt::RightButton);

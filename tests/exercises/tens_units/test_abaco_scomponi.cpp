@@ -149,6 +149,10 @@ class TestAbacoScomponi : public ProvaSchermi {
         QPushButton* da = bottone(s, "Bot_da");
         QPushButton* u = bottone(s, "Bot_u");
         premi(u, Qt::LeftButton, 2);
+        // Access keys work in the active window only.
+        QApplication::setActiveWindow(s->window());
+        int clic = 0;
+        for (QPushButton* b : {u, da}) connect(b, &QPushButton::clicked, this, [&clic] { ++clic; });
         da->setFocus();
         QTest::keyClick(da, Qt::Key_Space);
         QTest::keyClick(da, Qt::Key_Return);
@@ -156,6 +160,8 @@ class TestAbacoScomponi : public ProvaSchermi {
         QTest::keyClick(s, Qt::Key_U, Qt::AltModifier);
         da->click();
         QCoreApplication::processEvents();
+        // Every key reached its button, and none counted.
+        QCOMPARE(clic, 5);  // Space, Enter, both access keys and the click
         QCOMPARE(int(s->QuanteDecine), 0);
         QCOMPARE(int(s->QuanteUnita), 2);
         QCOMPARE(palline(s, "pal_da"), 0);

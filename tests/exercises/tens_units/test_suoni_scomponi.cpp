@@ -118,6 +118,11 @@ class TestSuoniScomponi : public ProvaSchermi {
     void tastiNonContano() {
         SchedaSuoniScomponi* s = mostra("Form13", 5);
         QPushButton* u = bottone(s, "Bot_u");
+        QPushButton* da = bottone(s, "Bot_da");
+        // Access keys work in the active window only.
+        QApplication::setActiveWindow(s->window());
+        int clic = 0;
+        for (QPushButton* b : {u, da}) connect(b, &QPushButton::clicked, this, [&clic] { ++clic; });
         u->setFocus();
         QTest::keyClick(u, Qt::Key_Space);
         QTest::keyClick(u, Qt::Key_Return);
@@ -125,6 +130,8 @@ class TestSuoniScomponi : public ProvaSchermi {
         QTest::keyClick(s, Qt::Key_U, Qt::AltModifier);
         u->click();
         QCoreApplication::processEvents();
+        // Every key reached its button, and none counted.
+        QCOMPARE(clic, 5);  // Space, Enter, both access keys and the click
         QCOMPARE(int(s->QuanteDecine), 0);
         QCOMPARE(int(s->QuanteUnita), 0);
         QVERIFY(amb->suoni.suonati.isEmpty());
