@@ -312,11 +312,13 @@ bool Misurato(const QSize& lato) {
 QImage Decodifica(const QString& percorso, const QSize& lato) {
     auto leggi = [&](const QByteArray& formato) {
         QImageReader lettore(percorso, formato);
+        lettore.setAutoDetectImageFormat(formato.isEmpty());
         if (Misurato(lato)) lettore.setScaledSize(lato);
         return lettore.read();
     };
-    // Told the format by the name, the reader does not first ask every plugin; a file
-    // whose name lies is read again by its content.
+    // Told the format by the name, the reader neither loads every image plugin to ask
+    // which reads the file (the first screen would wait for the JPEG library) nor
+    // probes the file with each; a file whose name lies is read again by its content.
     QImage immagine = leggi(QFileInfo(percorso).suffix().toLower().toLatin1());
     if (immagine.isNull()) immagine = leggi({});
     if (!immagine.isNull() && Misurato(lato) && immagine.size() != lato)
