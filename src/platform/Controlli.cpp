@@ -319,8 +319,9 @@ QImage Decodifica(const QString& percorso, const QSize& lato) {
     // Told the format by the name, the reader neither loads every image plugin to ask
     // which reads the file (the first screen would wait for the JPEG library) nor
     // probes the file with each; a file whose name lies is read again by its content.
-    QImage immagine = leggi(QFileInfo(percorso).suffix().toLower().toLatin1());
-    if (immagine.isNull()) immagine = leggi({});
+    const QFileInfo file(percorso);
+    QImage immagine = leggi(file.suffix().toLower().toLatin1());
+    if (immagine.isNull() && file.isFile()) immagine = leggi({});
     if (!immagine.isNull() && Misurato(lato) && immagine.size() != lato)
         immagine = immagine.scaled(lato, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return immagine;
