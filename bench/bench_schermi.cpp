@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "Ambiente.h"
@@ -55,7 +56,8 @@ void CambioSchermo(benchmark::State& stato, const char* a, const char* b) {
 // The way a child goes: each page of the catalogue, and from it each of its exercises
 // once and back, every screen built for the first time in the run. Each change of
 // screen is timed; the counters give the whole tour's median, 95th percentile and
-// worst change, and the worst screen's own change into it.
+// worst change, and the worst screen's own change into it. GIRO_DETTAGLIO=1 prints each
+// change on stderr.
 void Giro(benchmark::State& stato) {
     std::vector<double> ms;
     double peggiore = 0;
@@ -74,6 +76,9 @@ void Giro(benchmark::State& stato) {
             finestra->repaint();
             ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
             peggiore = std::max(peggiore, ms.back());
+            // Each change on its own, to find the slow ones.
+            if (qEnvironmentVariableIsSet("GIRO_DETTAGLIO"))
+                std::fprintf(stderr, "%s %.2f\n", qPrintable(nome), ms.back());
         };
         for (int p = 0; p < 8; ++p) {
             const QString pagina = QStringLiteral("FormMenuEsercizi%1").arg(p);

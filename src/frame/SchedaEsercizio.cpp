@@ -19,6 +19,12 @@ SchedaEsercizio::SchedaEsercizio(const InfoScheda& info, int larghezzaTela, int 
     : Schermo(info.nome(), larghezzaTela, altezzaTela), info_(info) {
     impostaBordoDialogo(info_.bordo == TipoBordo::Dialogo);
     impostaSfondo(info_.sfondoDesign);
+    // The menu first: its bar takes height from the screen, and the pictures below are
+    // decoded at the size they will have.
+    MenuAzzera = voceMenu(QStringLiteral("MenuAzzera"), QString::fromUtf8(info_.menuAzzera));
+    MenuInformazioni =
+        voceMenu(QStringLiteral("MenuInformazioni"), QString::fromUtf8(info_.menuInformazioni));
+    mnuEsci = voceMenu(QStringLiteral("mnuEsci"), QString::fromUtf8(info_.menuEsci));
 
     const double basso = altezzaTela - 1560;
     Label1 = etichetta(QStringLiteral("Label1"), QStringLiteral("Esatti"), {480, basso, 1215, 375},
@@ -33,12 +39,11 @@ SchedaEsercizio::SchedaEsercizio(const InfoScheda& info, int larghezzaTela, int 
     // Both stand at one place; before the first answer the friendly one is on top.
     ComandoIconaNo = immagine(QStringLiteral("ComandoIconaNo"), icona);
     ComandoIconaSi = immagine(QStringLiteral("ComandoIconaSi"), icona);
-    controlli::CaricaImmagine(
-        ComandoIconaSi,
-        piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/esatto.png")));
-    controlli::CaricaImmagine(
-        ComandoIconaNo,
-        piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/errato.png")));
+    controlli::CaricaImmagini(
+        {{ComandoIconaSi,
+          piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/esatto.png"))},
+         {ComandoIconaNo,
+          piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/errato.png"))}});
 
     BottoneAvanti = pulsante(QStringLiteral("BottoneAvanti"), QString::fromUtf8(info_.avanti),
                              {5040, 3240, 1905, 1095}, kArial, 14.25,
@@ -47,10 +52,6 @@ SchedaEsercizio::SchedaEsercizio(const InfoScheda& info, int larghezzaTela, int 
     BottoneAvanti->setEnabled(false);
     connect(BottoneAvanti, &QPushButton::clicked, this, [this] { BottoneAvanti_Click(); });
 
-    MenuAzzera = voceMenu(QStringLiteral("MenuAzzera"), QString::fromUtf8(info_.menuAzzera));
-    MenuInformazioni =
-        voceMenu(QStringLiteral("MenuInformazioni"), QString::fromUtf8(info_.menuInformazioni));
-    mnuEsci = voceMenu(QStringLiteral("mnuEsci"), QString::fromUtf8(info_.menuEsci));
     connect(MenuAzzera, &QAction::triggered, this, &SchedaEsercizio::MenuAzzera_Click);
     connect(MenuInformazioni, &QAction::triggered, this, &SchedaEsercizio::MenuInformazioni_Click);
     connect(mnuEsci, &QAction::triggered, this, &SchedaEsercizio::mnuEsci_Click);

@@ -6,8 +6,11 @@
 #include <QCache>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,10 +20,21 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QSemaphore>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QThread>
+#include <QThreadPool>
 #include <QWidget>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
+#include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/FiltroTasti.h"
 #include "platform/Servizi.h"
@@ -68,6 +82,17 @@ class StileTinteUnite : public QProxyStyle {
         p->restore();
     }
 
+    // Every menu bar asks for its extension button's icon, drawn afresh each time; asked
+    // without a style option, an icon is the same every time (the screens run left to right).
+    QIcon standardIcon(StandardPixmap icona, const QStyleOption* o,
+                       const QWidget* w) const override {
+        if (o) return QProxyStyle::standardIcon(icona, o, w);
+        auto it = icone_.constFind(icona);
+        if (it == icone_.constEnd())
+            it = icone_.insert(icona, QProxyStyle::standardIcon(icona, o, w));
+        return *it;
+    }
+
     void drawItemText(QPainter* p, const QRect& r, int allinea, const QPalette& pal, bool abilitato,
                       const QString& testo, QPalette::ColorRole ruolo) const override {
         const QPalette::ColorRole fondo = ruolo == QPalette::ButtonText ? QPalette::Button
@@ -82,6 +107,9 @@ class StileTinteUnite : public QProxyStyle {
         leggibile.setColor(pal.currentColorGroup(), ruolo, Leggibile(pal.color(fondo), 3.5));
         QProxyStyle::drawItemText(p, r, allinea, leggibile, abilitato, testo, ruolo);
     }
+
+  private:
+    mutable QHash<int, QIcon> icone_;
 };
 
 double Luminanza(const QColor& c) {
@@ -257,30 +285,122 @@ uint32_t Sfondo(const QWidget* w) {
     return ComeVB(w->palette().color(QPalette::Window));
 }
 
-QPixmap Immagine(const QString& percorso, const QSize& lato) {
-    // Enough for the pictures of one card screen at full-screen size; emptied
-    // with the application, before the pixmaps' platform goes.
+namespace {
+
+// Enough for the pictures of one card screen at full-screen size; emptied with the
+// application, before the pixmaps' platform goes.
+QCache<QString, QPixmap>& Figure() {
     static QCache<QString, QPixmap> cache(3 * 1024);  // kilobytes
     static const bool svuotaAllaFine = [] {
         qAddPostRoutine([] { cache.clear(); });
         return true;
     }();
     Q_UNUSED(svuotaAllaFine);
-    const QString chiave = percorso + QLatin1Char('|') + QString::number(lato.width()) +
-                           QLatin1Char('x') + QString::number(lato.height());
-    if (const QPixmap* p = cache.object(chiave)) return *p;
+    return cache;
+}
 
-    QImageReader lettore(percorso);
-    if (lato.isValid() && !lato.isEmpty()) lettore.setScaledSize(lato);
-    QImage immagine = lettore.read();
-    if (immagine.isNull()) return {};
-    if (lato.isValid() && !lato.isEmpty() && immagine.size() != lato)
+QString Chiave(const QString& percorso, const QSize& lato) {
+    return percorso + QLatin1Char('|') + QString::number(lato.width()) + QLatin1Char('x') +
+           QString::number(lato.height());
+}
+
+bool Misurato(const QSize& lato) {
+    return lato.isValid() && !lato.isEmpty();
+}
+
+// Reads no widget state: safe on any thread.
+QImage Decodifica(const QString& percorso, const QSize& lato) {
+    auto leggi = [&](const QByteArray& formato) {
+        QImageReader lettore(percorso, formato);
+        lettore.setAutoDetectImageFormat(formato.isEmpty());
+        if (Misurato(lato)) lettore.setScaledSize(lato);
+        return lettore.read();
+    };
+    // Told the format by the name, the reader neither loads every image plugin to ask
+    // which reads the file (the first screen would wait for the JPEG library) nor
+    // probes the file with each; a file whose name lies is read again by its content.
+    const QFileInfo file(percorso);
+    QImage immagine = leggi(file.suffix().toLower().toLatin1());
+    if (immagine.isNull() && file.isFile()) immagine = leggi({});
+    if (!immagine.isNull() && Misurato(lato) && immagine.size() != lato)
         immagine = immagine.scaled(lato, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return immagine;
+}
+
+QPixmap Conserva(const QString& chiave, QImage immagine) {
+    if (immagine.isNull()) return {};
     auto* p = new QPixmap(QPixmap::fromImage(std::move(immagine)));
     const QPixmap copia = *p;
     const qint64 kb = static_cast<qint64>(p->width()) * p->height() * p->depth() / 8 / 1024;
-    cache.insert(chiave, p, static_cast<qsizetype>(std::max<qint64>(1, kb)));
+    Figure().insert(chiave, p, static_cast<qsizetype>(std::max<qint64>(1, kb)));
     return copia;
+}
+
+// A few threads of their own: the global pool may be busy with someone else's work.
+QThreadPool& Decodificatori() {
+    static QThreadPool pool;
+    static const bool pronto = [] {
+        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
+        // Gone with the application, before the image plugins are unloaded.
+        qAddPostRoutine([] { pool.waitForDone(); });
+        return true;
+    }();
+    Q_UNUSED(pronto);
+    return pool;
+}
+
+}  // namespace
+
+QPixmap Immagine(const QString& percorso, const QSize& lato) {
+    const QString chiave = Chiave(percorso, lato);
+    if (const QPixmap* p = Figure().object(chiave)) return *p;
+    return Conserva(chiave, Decodifica(percorso, lato));
+}
+
+void CaricaImmagini(const QList<std::pair<QLabel*, QString>>& elenco) {
+    struct Lavoro {
+        QString percorso;
+        QSize lato;
+        QString chiave;
+        QImage fatto;
+    };
+    // Shared with the helpers: one that starts after the work is done still reads it.
+    struct Lavori {
+        std::vector<Lavoro> elenco;
+        std::atomic<size_t> prossimo{0};
+        QSemaphore fatti;
+        // Returns how many it did.
+        int lavora(bool segnala) {
+            int n = 0;
+            for (size_t i; (i = prossimo.fetch_add(1)) < elenco.size(); ++n) {
+                elenco[i].fatto = Decodifica(elenco[i].percorso, elenco[i].lato);
+                if (segnala) fatti.release();
+            }
+            return n;
+        }
+    };
+    auto lavori = std::make_shared<Lavori>();
+    for (const auto& [etichetta, percorso] : elenco) {
+        if (percorso.isEmpty()) continue;
+        const QString chiave = Chiave(percorso, etichetta->size());
+        if (Figure().contains(chiave)) continue;
+        if (std::any_of(lavori->elenco.begin(), lavori->elenco.end(),
+                        [&](const Lavoro& l) { return l.chiave == chiave; }))
+            continue;
+        lavori->elenco.push_back({percorso, etichetta->size(), chiave, {}});
+    }
+    const int quanti = static_cast<int>(lavori->elenco.size());
+    if (quanti > 1) {
+        QThreadPool& pool = Decodificatori();
+        for (int a = 0; a < std::min(quanti - 1, pool.maxThreadCount()); ++a)
+            pool.start([lavori] { lavori->lavora(true); });
+        // This thread works too and waits only for pictures a helper has taken: on a busy
+        // machine a helper not yet started costs nothing.
+        const int miei = lavori->lavora(false);
+        lavori->fatti.acquire(quanti - miei);
+        for (Lavoro& l : lavori->elenco) Conserva(l.chiave, std::move(l.fatto));
+    }
+    for (const auto& [etichetta, percorso] : elenco) CaricaImmagine(etichetta, percorso);
 }
 
 void CaricaImmagine(QLabel* immagine, const QString& percorso) {
@@ -301,10 +421,27 @@ void CaricaImmagine(QLabel* immagine, const QString& percorso) {
 }
 
 QCursor CursorePersonale() {
-    const QPixmap p = Immagine(
-        piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/puntatore.png")), {});
-    if (p.isNull()) return QCursor(Qt::ArrowCursor);
-    return QCursor(p, 2, 2);
+    // One cursor shared by every control: a new one from the picture each time costs
+    // the window system a new cursor for each control of a screen.
+    static QCursor* cursore = nullptr;
+    static QString daPercorso;
+    const QString percorso =
+        piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/puntatore.png"));
+    if (!cursore || daPercorso != percorso) {
+        const QPixmap p = Immagine(percorso, {});
+        delete cursore;
+        cursore = p.isNull() ? new QCursor(Qt::ArrowCursor) : new QCursor(p, 2, 2);
+        daPercorso = percorso;
+        static const bool svuotaAllaFine = [] {
+            qAddPostRoutine([] {
+                delete cursore;
+                cursore = nullptr;
+            });
+            return true;
+        }();
+        Q_UNUSED(svuotaAllaFine);
+    }
+    return *cursore;
 }
 
 void PreparaAspetto() {
@@ -328,6 +465,13 @@ void PreparaAspetto() {
     // control's own palette: screens built afresh would fill it with pictures that are
     // never drawn again. Keep it to what one screen reuses.
     QPixmapCache::setCacheLimit(1024);  // kilobytes
+#ifdef __GLIBC__
+    // Pictures, text caches and the screens' surfaces come and go in blocks of tens of
+    // kilobytes and more: mapped of their own, they go back to the system when freed
+    // rather than leave holes in the heap. Left to itself, glibc raises this bound to
+    // the largest block freed, and a full-screen surface is megabytes.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
     TastiDiAccessoImmediati();
 }
 

@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QList>
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 class QWidget;
 class QLabel;
@@ -28,6 +30,10 @@ uint32_t Sfondo(const QWidget* w);
 // shown, again whenever the control changes size.
 void CaricaImmagine(QLabel* immagine, const QString& percorso);
 
+// As CaricaImmagine for each, the pictures not yet decoded decoded side by side on the
+// machine's cores: a screen of eleven cards would otherwise take more than a frame.
+void CaricaImmagini(const QList<std::pair<QLabel*, QString>>& elenco);
+
 // A picture decoded at the given size (its own size when empty); null when missing
 // or broken. The last ones asked for are kept, up to a few megabytes, as screens
 // that follow each other show the same ones.
@@ -46,7 +52,7 @@ QCursor CursorePersonale();
 
 // The program's look and feel, set once after the application is made: its style, its
 // fonts, the mark on the control that holds the keyboard focus, the bound of Qt's pixmap
-// cache and access keys that act at once. The measuring tools call it too, so they
+// cache, how large blocks of memory are taken, and access keys that act at once. The measuring tools call it too, so they
 // measure what the program shows.
 void PreparaAspetto();
 

@@ -23,6 +23,10 @@ Schermo::Schermo(const QString& nome, int larghezzaTela, int altezzaTela)
     setWindowTitle(QStringLiteral("Brenvalto"));
     tela_ = new QWidget(this);
     tela_->setObjectName(QStringLiteral("tela"));
+    // Laid out at the window's size from the start, so the pictures the screen loads
+    // while it is built are decoded once, at the size they are shown.
+    setGeometry(schermi::finestra()->rect());
+    ridisponi();
 }
 
 Schermo::~Schermo() {
@@ -154,6 +158,8 @@ QMenuBar* Schermo::barraMenu() {
 QAction* Schermo::voceMenu(const QString& nome, const QString& testo) {
     QAction* a = barraMenu()->addAction(testo);
     a->setObjectName(nome);
+    // The bar takes its height from the screen.
+    ridisponi();
     return a;
 }
 
@@ -208,9 +214,13 @@ void Schermo::ridisponi() {
     if (barra_) {
         QFont f = barra_->font();
         // Menus grow with the screen too, measured on the design width.
-        f.setPixelSize(
-            std::max(12, static_cast<int>(std::lround(9 * 20.0 * w / larghezzaTela_ * 0.8))));
-        barra_->setFont(f);
+        const int pixel =
+            std::max(12, static_cast<int>(std::lround(9 * 20.0 * w / larghezzaTela_ * 0.8)));
+        // A new font, even an equal one, goes through every child again.
+        if (f.pixelSize() != pixel) {
+            f.setPixelSize(pixel);
+            barra_->setFont(f);
+        }
         alto = barra_->sizeHint().height();
         barra_->setGeometry(0, 0, width(), alto);
     }
@@ -236,7 +246,10 @@ void Schermo::applica(const Posto& p) {
     if (p.punti > 0) {
         QFont f = w->font();
         // A point is 20 twips.
-        f.setPixelSize(std::max(1, static_cast<int>(std::lround(p.punti * 20.0 * scala_))));
-        w->setFont(f);
+        const int pixel = std::max(1, static_cast<int>(std::lround(p.punti * 20.0 * scala_)));
+        if (f.pixelSize() != pixel) {
+            f.setPixelSize(pixel);
+            w->setFont(f);
+        }
     }
 }

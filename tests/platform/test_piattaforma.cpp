@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <cmath>
@@ -10,11 +11,13 @@
 #include <limits>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "Ambiente.h"
 #include "Prove.h"
 #include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
+#include "platform/Figura.h"
 #include "platform/Reali.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
@@ -171,6 +174,61 @@ class TestPiattaforma : public supporto::ProvaSchermi {
         QVERIFY(l.pixmap().isNull());
         controlli::CaricaImmagine(&l, "");
         QVERIFY(l.pixmap().isNull());
+    }
+
+    // Loaded together, on several threads, each control shows what it would show loaded
+    // alone: its own picture at its own size, a file whose name lies read by its
+    // content, nothing for a missing file or an empty path.
+    void immaginiInsiemeComeUnaAllaVolta() {
+        QTemporaryDir cartella;
+        auto scrivi = [&](const QString& nome, QColor colore, const char* formato) {
+            QImage i(60, 40, QImage::Format_RGB32);
+            i.fill(colore);
+            const QString percorso = cartella.filePath(nome);
+            return i.save(percorso, formato) ? percorso : QString();
+        };
+        const QString verde = scrivi("verde.png", Qt::green, "PNG");
+        const QString rosso = scrivi("rosso.jpg", Qt::red, "PNG");  // a PNG named .jpg
+        const QString blu = scrivi("blu.jpg", Qt::blue, "JPG");
+        QVERIFY(!verde.isEmpty() && !rosso.isEmpty() && !blu.isEmpty());
+        const QString mancante = cartella.filePath("mancante.png");
+        struct Caso {
+            QString percorso;
+            QSize lato;
+            QColor colore;  // invalid: no picture
+        };
+        const QList<Caso> casi = {{verde, {30, 20}, Qt::green}, {verde, {30, 20}, Qt::green},
+                                  {verde, {90, 50}, Qt::green}, {rosso, {31, 17}, Qt::red},
+                                  {blu, {45, 35}, Qt::blue},    {mancante, {20, 20}, {}},
+                                  {QString(), {20, 20}, {}}};
+        std::vector<std::unique_ptr<QLabel>> insieme, sole;
+        QList<std::pair<QLabel*, QString>> elenco;
+        for (const Caso& c : casi) {
+            for (auto* l : {&insieme, &sole}) {
+                l->push_back(std::make_unique<QLabel>());
+                l->back()->resize(c.lato);
+            }
+            elenco.append({insieme.back().get(), c.percorso});
+            controlli::CaricaImmagine(sole.back().get(), c.percorso);
+        }
+        controlli::CaricaImmagini(elenco);
+        for (qsizetype i = 0; i < casi.size(); ++i) {
+            const Caso& c = casi[i];
+            const QLabel& l = *insieme[static_cast<size_t>(i)];
+            QCOMPARE(PercorsoImmagine(&l), c.percorso);
+            if (!c.colore.isValid()) {
+                QVERIFY(l.pixmap().isNull());
+                continue;
+            }
+            const QImage visto = l.pixmap().toImage();
+            QCOMPARE(visto.size(), c.lato);
+            const QColor centro = visto.pixelColor(c.lato.width() / 2, c.lato.height() / 2);
+            QVERIFY2(std::abs(centro.red() - c.colore.red()) < 16 &&
+                         std::abs(centro.green() - c.colore.green()) < 16 &&
+                         std::abs(centro.blue() - c.colore.blue()) < 16,
+                     qPrintable(c.percorso));
+            QCOMPARE(visto, sole[static_cast<size_t>(i)]->pixmap().toImage());
+        }
     }
 
     void percorsi() {

@@ -49,12 +49,14 @@ Form00::Form00(const InfoScheda& info) : SchedaEsercizio(info, kLarghezza, kAlte
 
 void Form00::NuovaDomanda() {
     const QString mazzo = MazzoCarte();
-    for (int i = 0; i < 11; ++i)
-        controlli::CaricaImmagine(Image2[static_cast<size_t>(i)], PercorsoCarta(mazzo, i));
     auto& s = Stato();
     s.NumeroCorrente = static_cast<termini::Intero>(piattaforma::U(11));
-    CopiaImmagine(Image1[0], Image2[static_cast<size_t>(s.NumeroCorrente)]);
-    controlli::CaricaImmagine(Image1[1], {});
+    QList<std::pair<QLabel*, QString>> carte;
+    for (int i = 0; i < 11; ++i)
+        carte.append({Image2[static_cast<size_t>(i)], PercorsoCarta(mazzo, i)});
+    carte.append({Image1[0], PercorsoCarta(mazzo, s.NumeroCorrente)});
+    carte.append({Image1[1], QString()});
+    controlli::CaricaImmagini(carte);
 }
 
 void Form00::Image2_Click(int indice) {

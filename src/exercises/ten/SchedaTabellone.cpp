@@ -108,9 +108,10 @@ SchedaTabellone::SchedaTabellone(const InfoScheda& info, const DatiTabellone& da
     colloca(BottoneAvanti, {5640, 6000, 1905, 1095});
 }
 
-void SchedaTabellone::Mostra(QLabel* pezzo, int valore, const QString& mazzo) {
+void SchedaTabellone::Mostra(QLabel* pezzo, int valore, const QString& mazzo,
+                             QList<std::pair<QLabel*, QString>>& carte) {
     if (dati_.carte) {
-        controlli::CaricaImmagine(pezzo, PercorsoCarta(mazzo, valore));
+        carte.append({pezzo, PercorsoCarta(mazzo, valore)});
     } else {
         pezzo->setText(termini::CifreNumero(valore));
     }
@@ -150,10 +151,12 @@ void SchedaTabellone::NuovaDomanda() {
     for (QLabel* l : Label4) l->clear();
     ScombiccheraPosti();
     const std::array<int, 3> valori = dieci::EstraiCoppie(s.NumeroCorrente);
+    QList<std::pair<QLabel*, QString>> carte;
     for (size_t c = 0; c < valori.size(); ++c) {
-        Mostra(Pezzi[2 * c], valori[c], mazzo);
-        Mostra(Pezzi[2 * c + 1], s.NumeroCorrente - valori[c], mazzo);
+        Mostra(Pezzi[2 * c], valori[c], mazzo, carte);
+        Mostra(Pezzi[2 * c + 1], s.NumeroCorrente - valori[c], mazzo, carte);
     }
+    controlli::CaricaImmagini(carte);
     CoppieFormate = 0;
 }
 

@@ -55,7 +55,9 @@ class SchedaTabellone : public SchedaEsercizio {
 
   private:
     void NuovaDomanda() override;
-    void Mostra(QLabel* pezzo, int valore, const QString& mazzo);
+    // A card is added to `carte`, to be loaded with the others.
+    void Mostra(QLabel* pezzo, int valore, const QString& mazzo,
+                QList<std::pair<QLabel*, QString>>& carte);
     // Moves the picture (or caption) from one control to another, leaving the first empty.
     void Sposta(QLabel* da, QLabel* verso) const;
     void Svuota(QLabel* l) const;

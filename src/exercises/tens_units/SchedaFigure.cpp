@@ -136,15 +136,17 @@ SchedaScomponiFigure::SchedaScomponiFigure(const InfoScheda& info, Tipo tipo, Nu
 void SchedaScomponiFigure::PreparaScheda() {
     // The symbols stay for every item.
     if (tipo_ != Tipo::Simboli) return;
-    for (int i = 0; i <= 10; ++i)
-        controlli::CaricaImmagine(Image2[i], figure::Percorso(tipo_, {}, i));
+    QList<std::pair<QLabel*, QString>> simboli;
+    for (int i = 0; i <= 10; ++i) simboli.append({Image2[i], figure::Percorso(tipo_, {}, i)});
+    controlli::CaricaImmagini(simboli);
 }
 
 void SchedaScomponiFigure::NuovaDomanda() {
     if (tipo_ == Tipo::Carte) {
         const QString mazzo = MazzoCarte();
-        for (int i = 0; i <= 10; ++i)
-            controlli::CaricaImmagine(Image2[i], figure::Percorso(tipo_, mazzo, i));
+        QList<std::pair<QLabel*, QString>> carte;
+        for (int i = 0; i <= 10; ++i) carte.append({Image2[i], figure::Percorso(tipo_, mazzo, i)});
+        controlli::CaricaImmagini(carte);
     }
     auto& s = Stato();
     s.NumeroCorrente = static_cast<termini::Intero>(piattaforma::U(21));
@@ -224,9 +226,9 @@ long long SchedaComponiFigure::Attesa() const {
 
 void SchedaComponiFigure::NuovaDomanda() {
     const figure::Composizione c = figure::EstraiComposizione(tipo_);
-    controlli::CaricaImmagine(Image1[0],
-                              c.decine == 1 ? figure::Percorso(tipo_, c.mazzo, 10) : QString());
-    controlli::CaricaImmagine(Image1[1], figure::Percorso(tipo_, c.mazzo, c.unita));
+    controlli::CaricaImmagini(
+        {{Image1[0], c.decine == 1 ? figure::Percorso(tipo_, c.mazzo, 10) : QString()},
+         {Image1[1], figure::Percorso(tipo_, c.mazzo, c.unita)}});
     Stato().NumeroCorrente = static_cast<termini::Intero>(c.numero());
     // Emptied but not focused: after "avanti" the focus is where Qt left it.
     Text1->clear();

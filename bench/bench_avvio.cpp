@@ -1,0 +1,66 @@
+// From the start of the process to the first screen painted: does what the program
+// does, ends right after the first paint and prints how long that took since main.
+// --bare does the same with a bare Qt window of the same size.
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_avvio [--bare]
+// The whole process, the loading of its libraries included, is timed from outside,
+// run in turn with --bare (e.g. /usr/bin/time, or hyperfine with two commands).
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cstdio>
+
+#include "app/Programma.h"
+
+namespace {
+
+QElapsedTimer g_daMain;
+
+// Ends the process once the paint that raised it is done, the flush to the display
+// included: posted above the work the program leaves for after its first paint.
+class FineAlPrimoDisegno : public QObject {
+  public:
+    FineAlPrimoDisegno() { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !inCoda_) {
+            inCoda_ = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+        }
+        return false;
+    }
+
+  protected:
+    void customEvent(QEvent*) override {
+        std::printf("first paint %.1f ms after main\n",
+                    static_cast<double>(g_daMain.nsecsElapsed()) / 1e6);
+        std::fflush(stdout);
+        // What the process does after its first paint is not measured here.
+        _exit(0);
+    }
+
+  private:
+    bool inCoda_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    g_daMain.start();
+    QApplication app(argc, argv);
+    FineAlPrimoDisegno fine;
+    const bool nudo = QApplication::arguments().contains(QStringLiteral("--bare"));
+    if (nudo) {
+        // As the program's one window: frameless, the whole available screen.
+        QWidget w(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        if (QScreen* schermo = QGuiApplication::primaryScreen())
+            w.setGeometry(schermo->availableGeometry());
+        w.show();
+        return QApplication::exec();
+    }
+    Programma programma(QStringLiteral("/media/floppy"));
+    programma.avvia();
+    return QApplication::exec();
+}
