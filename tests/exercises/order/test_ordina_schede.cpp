@@ -368,7 +368,6 @@ class TestOrdina : public ProvaSchermi {
         QCOMPARE(finestra->windowTitle(), QString("Brenvalto"));
         QVERIFY(QTest::qWaitForWindowActive(finestra));
     }
-
 };
 
 PROVA_MAIN(TestOrdina)
