@@ -11,29 +11,40 @@ if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-# What the tests run: the program, the two test programs and the media (the
-# generator comes with the screens' test program). The benchmarks are left out.
+# What the tests run: the program (normal build only: no test starts it), the two
+# test programs, which bring the media generator, and the media. The benchmarks are
+# left out.
 bersagli=(brenvalto brenvalto_prove brenvalto_prove_regole media)
+bersagli_asan=(brenvalto_prove brenvalto_prove_regole)
 
-# Line tables only: enough for a sanitizer's or a debugger's stack, at less compile
-# time than the full debug info. The sanitizer build stays at -O0: at -O1 its tests
-# ran a few seconds faster, but it took nearly twice the CPU to compile.
+# Both builds are unity builds: a few large sources instead of a hundred small ones
+# parse the same headers far fewer times. Line tables only: enough for a sanitizer's
+# or a debugger's stack, at less compile time than the full debug info. The test
+# programs' own code is not optimised: optimising it cost a third of the normal
+# build's compile time, and the tests' time goes to the program's code. The sanitizer
+# build stays at -O0: at -O1 its tests ran a few seconds faster, but it took nearly
+# twice the CPU to compile. It tests with the media the normal build generates.
 cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DBRENVALTO_WERROR=ON >/dev/null
-# The sanitizer build tests with the media the normal build generated.
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DBRENVALTO_WERROR=ON \
+  -DCMAKE_UNITY_BUILD=ON -DBRENVALTO_PROVE_OTTIMIZZAZIONE=-O0 >/dev/null &
+configura=$!
 cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DBRENVALTO_WERROR=ON -DBRENVALTO_SANITIZE=ON \
-  -DBRENVALTO_MEDIA_DIR="$PWD/build/bin" >/dev/null
+  -DCMAKE_UNITY_BUILD=ON -DBRENVALTO_MEDIA_DIR="$PWD/build/bin" >/dev/null
+wait "$configura"
 
-cmake --build build -j "$jobs" --target "${bersagli[@]}"
-
-# The sanitizer build compiles while the normal build's tests run, which mostly wait
-# on one another's last few processes; its output is shown once they are done.
+# The sanitizer build compiles alongside the normal build and its tests, at a lower
+# priority, on the cores they leave idle (the normal build's first precompiled
+# headers, its links, its tests' last few processes); its output is shown once the
+# normal tests are done.
 registro=build-asan/compilazione.log
-cmake --build build-asan -j "$jobs" --target "${bersagli[@]}" >"$registro" 2>&1 &
+nice -n 10 cmake --build build-asan -j "$jobs" --target "${bersagli_asan[@]}" >"$registro" 2>&1 &
 compilazione=$!
 esito=0
-(cd build && ctest --output-on-failure -j "$jobs") || esito=$?
+cmake --build build -j "$jobs" --target "${bersagli[@]}" || esito=$?
+if [ "$esito" -eq 0 ]; then
+  (cd build && ctest --output-on-failure -j "$jobs") || esito=$?
+fi
 compilato=0
 wait "$compilazione" || compilato=$?
 cat "$registro"

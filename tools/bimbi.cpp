@@ -10,8 +10,8 @@ namespace media {
 
 namespace {
 
-constexpr int kLarghezza = 240;
-constexpr int kAltezza = 336;
+constexpr int kLarghezzaBimbo = 240;
+constexpr int kAltezzaBimbo = 336;
 const QPointF kTesta(120, 78);
 constexpr double kRaggioTesta = 46;
 
@@ -166,7 +166,7 @@ void Viso(QPainter& p) {
 }
 
 QImage Disegna(const Bimbo& b) {
-    QImage immagine = NuovaImmagine(kLarghezza, kAltezza);
+    QImage immagine = NuovaImmagine(kLarghezzaBimbo, kAltezzaBimbo);
     QPainter p(&immagine);
     Antialias(p);
 

@@ -14,7 +14,7 @@ namespace media {
 namespace {
 
 constexpr int kLato = 128;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiGreco = 3.14159265358979323846;
 
 QImage Icona(int lato, const std::function<void(QPainter&)>& disegno) {
     QImage immagine = NuovaImmagine(lato, lato);
@@ -100,7 +100,7 @@ void Ricomincia(QPainter& p) {
     p.drawPath(arco);
 
     // The head follows the arc where it ends, pointing on round.
-    const double fine = (inizio + ampiezza) * kPi / 180;
+    const double fine = (inizio + ampiezza) * kPiGreco / 180;
     const QPointF punto(c.x() + r * std::cos(fine), c.y() - r * std::sin(fine));
     const QPointF tangente(std::sin(fine), std::cos(fine));
     const QPointF normale(std::cos(fine), -std::sin(fine));
@@ -222,7 +222,7 @@ void Altoparlante(QPainter& p) {
 void Stellina(QPainter& p, QPointF c, double r, const QColor& colore) {
     QPolygonF punte;
     for (int k = 0; k < 10; ++k) {
-        const double a = (-90 + 36 * k) * kPi / 180;
+        const double a = (-90 + 36 * k) * kPiGreco / 180;
         const double raggio = k % 2 == 0 ? r : 0.45 * r;
         punte << c + QPointF(raggio * std::cos(a), raggio * std::sin(a));
     }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <memory>
 
@@ -42,9 +43,17 @@ QRect Interno(const QImage& img) {
 
 // The colour most pixels of the area have: the face of a control.
 QRgb Prevalente(const QImage& img, const QRect& area) {
+    // Counted by runs of one colour: most neighbours are alike, and a hash per pixel
+    // made this most of the test's time.
     QHash<QRgb, int> conti;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) ++conti[img.pixel(x, y)];
+        for (int x = area.left(); x <= area.right();) {
+            const QRgb p = img.pixel(x, y);
+            int fine = x + 1;
+            while (fine <= area.right() && img.pixel(fine, y) == p) ++fine;
+            conti[p] += fine - x;
+            x = fine;
+        }
     QRgb migliore = 0;
     int quanti = -1;
     for (auto it = conti.cbegin(); it != conti.cend(); ++it)
@@ -62,10 +71,18 @@ double ContrastoTesto(const QImage& img) {
     const QColor faccia = QColor::fromRgb(Prevalente(img, dentro));
     const int m = std::min(4, std::min(dentro.width(), dentro.height()) / 4);
     double massimo = 1.0;
+    // Each colour once: the contrast is the same for every pixel of it, and most
+    // pixels repeat the one before them.
+    QSet<QRgb> visti;
     for (int y = dentro.top() + m; y <= dentro.bottom() - m; ++y)
-        for (int x = dentro.left() + m; x <= dentro.right() - m; ++x)
-            massimo =
-                std::max(massimo, controlli::Contrasto(QColor::fromRgb(img.pixel(x, y)), faccia));
+        for (int x = dentro.left() + m; x <= dentro.right() - m; ++x) {
+            const QRgb p = img.pixel(x, y);
+            if (x > dentro.left() + m && p == img.pixel(x - 1, y)) continue;
+            if (!visti.contains(p)) {
+                visti.insert(p);
+                massimo = std::max(massimo, controlli::Contrasto(QColor::fromRgb(p), faccia));
+            }
+        }
     return massimo;
 }
 

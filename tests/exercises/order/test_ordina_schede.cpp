@@ -295,6 +295,23 @@ class TestOrdina : public ProvaSchermi {
         QCOMPARE(s->quantiNumeri(), 3);
     }
 
+    // Sets are different numbers from 0 to 20, each as likely. Before the dialog border
+    // is shown: with the window shown, every click repaints it, fifteen times slower.
+    void frequenze() {
+        SchedaOrdina* s = mostra("Form43", {});
+        QMap<QString, int> visti;
+        for (int i = 0; i < 2000; ++i) {
+            const QList<int> l = insieme(s);
+            for (int n : l) ++visti[QString::number(n)];
+            scegli(s, ordinato(l, true));
+            s->BottoneAvanti->click();
+        }
+        QCOMPARE(errati(s), QString("0"));
+        QStringList numeri;
+        for (int n = 0; n <= 20; ++n) numeri << QString::number(n);
+        controllaFrequenze(visti, uniforme(numeri), "numbers of the sets");
+    }
+
     // The only screens with a dialog border: a title without the close box and with
     // an empty caption, the keyboard theirs, and back to the borderless page after
     // "&Esci". The one window changes its border; it is not replaced.
@@ -350,22 +367,6 @@ class TestOrdina : public ProvaSchermi {
         QVERIFY(finestra->windowHandle()->flags() & Qt::FramelessWindowHint);
         QCOMPARE(finestra->windowTitle(), QString("Brenvalto"));
         QVERIFY(QTest::qWaitForWindowActive(finestra));
-    }
-
-    // Sets are different numbers from 0 to 20, each as likely.
-    void frequenze() {
-        SchedaOrdina* s = mostra("Form43", {});
-        QMap<QString, int> visti;
-        for (int i = 0; i < 2000; ++i) {
-            const QList<int> l = insieme(s);
-            for (int n : l) ++visti[QString::number(n)];
-            scegli(s, ordinato(l, true));
-            s->BottoneAvanti->click();
-        }
-        QCOMPARE(errati(s), QString("0"));
-        QStringList numeri;
-        for (int n = 0; n <= 20; ++n) numeri << QString::number(n);
-        controllaFrequenze(visti, uniforme(numeri), "numbers of the sets");
     }
 };
 
