@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "Ambiente.h"
+#include "Supporto.h"
 #include "app/Registro.h"
 #include "app/SchedeEsercizi.h"
 #include "frame/SchedaEsercizio.h"
@@ -25,7 +26,6 @@
 #include "platform/Reali.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
-#include "rules/NumeroInLettere.h"
 #include "shared/Presentazione.h"
 
 namespace {
@@ -41,30 +41,13 @@ void Salva(const QString& cartella, const QString& nome) {
 // then every number in figures and in words; the others a click on each button.
 void Risposte(const QString& cartella, SchedaEsercizio* s) {
     const QString nome = s->objectName();
-    QStringList tentativi{QStringLiteral("99")};
-    for (int n = 0; n <= 20; ++n) tentativi << QString::number(n);
-    for (int n = 0; n <= 20; ++n) tentativi << NumeroInLettere(n) << NumeroInLettere(n).toUpper();
     auto conti = [s] { return s->EtichettaEsatti->text() + s->EtichettaErrati->text(); };
     bool errata = false;
     bool giusta = false;
     for (int giro = 0; giro < 3 && !(errata && giusta) && !s->scaricato(); ++giro) {
         auto* scritta = qobject_cast<SchedaScritta*>(s);
         QLineEdit* box = scritta ? scritta->casellaScritta() : nullptr;
-        QList<std::function<void()>> prove;
-        if (box) {
-            for (const QString& t : tentativi)
-                prove << [box, t] {
-                    box->clear();
-                    QTest::keyClicks(box, t);
-                    QTest::keyClick(box, Qt::Key_Return);
-                };
-        } else {
-            for (QPushButton* b : s->tela()->findChildren<QPushButton*>())
-                if (b != s->BottoneAvanti)
-                    prove << [b] {
-                        if (b->isVisible() && b->isEnabled()) b->click();
-                    };
-        }
+        const auto prove = supporto::tentativiDiRisposta(s);
         for (const auto& prova : prove) {
             if (s->scaricato() || (box && !box->isEnabled())) break;
             const QString prima = conti();

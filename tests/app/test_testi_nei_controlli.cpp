@@ -8,12 +8,12 @@
 
 #include "Ambiente.h"
 #include "Prove.h"
+#include "Supporto.h"
 #include "app/Registro.h"
 #include "app/SchedeEsercizi.h"
 #include "frame/SchedaEsercizio.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
-#include "shared/NomiSchermi.h"
 
 using finti::Ambiente;
 
@@ -125,14 +125,8 @@ class TestTestiNeiControlli : public supporto::ProvaSchermi {
   private slots:
     void schermi_data() {
         QTest::addColumn<QString>("nome");
-        QTest::newRow("FormMenu") << "FormMenu";
-        QTest::newRow("FormAvvio") << "FormAvvio";
-        for (int p = 0; p < nomi::kPagine; ++p) {
-            QTest::newRow(qPrintable(nomi::Catalogo(p))) << nomi::Catalogo(p);
-            QTest::newRow(qPrintable(nomi::Progressi(p))) << nomi::Progressi(p);
-        }
-        for (const InfoScheda& info : TabellaSchede())
-            QTest::newRow(qPrintable(info.nome())) << info.nome();
+        for (const QString& nome : supporto::tuttiGliSchermi())
+            QTest::newRow(qPrintable(nome)) << nome;
     }
     void schermi() {
         QFETCH(QString, nome);

@@ -13,6 +13,7 @@
 
 #include "Ambiente.h"
 #include "Prove.h"
+#include "Supporto.h"
 #include "app/Registro.h"
 #include "app/SchedeEsercizi.h"
 #include "frame/SchedaEsercizio.h"
@@ -20,7 +21,6 @@
 #include "platform/Controlli.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
-#include "rules/NumeroInLettere.h"
 #include "shared/NomiSchermi.h"
 
 using finti::Ambiente;
@@ -314,27 +314,10 @@ Esito Rispondi(Schermo* s, Difetti& d) {
     Esito e;
     auto* scheda = qobject_cast<SchedaEsercizio*>(s);
     if (!scheda) return e;
-    QStringList tentativi{QStringLiteral("99")};
-    for (int n = 0; n <= 20; ++n) tentativi << QString::number(n);
-    for (int n = 0; n <= 20; ++n) tentativi << NumeroInLettere(n) << NumeroInLettere(n).toUpper();
     for (int giro = 0; giro < 3 && !(e.errato && e.esatto) && !s->scaricato(); ++giro) {
         auto* scritta = qobject_cast<SchedaScritta*>(s);
         QLineEdit* box = scritta ? scritta->casellaScritta() : nullptr;
-        QList<std::function<void()>> prove;
-        if (box) {
-            for (const QString& t : tentativi)
-                prove << [box, t] {
-                    box->clear();
-                    QTest::keyClicks(box, t);
-                    QTest::keyClick(box, Qt::Key_Return);
-                };
-        } else {
-            for (QPushButton* b : s->tela()->findChildren<QPushButton*>())
-                if (b != scheda->BottoneAvanti)
-                    prove << [b] {
-                        if (b->isVisible() && b->isEnabled()) b->click();
-                    };
-        }
+        const auto prove = supporto::tentativiDiRisposta(scheda);
         for (const auto& prova : prove) {
             if (s->scaricato() || (box && !box->isEnabled())) break;
             const QString prima = Conti(s);
@@ -399,14 +382,8 @@ class TestAspettoSchermi : public QObject {
     // the exercises after a wrong and after a right answer.
     void schermi_data() {
         QTest::addColumn<QString>("nome");
-        QTest::newRow("FormAvvio") << "FormAvvio";
-        QTest::newRow("FormMenu") << "FormMenu";
-        for (int p = 0; p < nomi::kPagine; ++p) {
-            QTest::newRow(qPrintable(nomi::Catalogo(p))) << nomi::Catalogo(p);
-            QTest::newRow(qPrintable(nomi::Progressi(p))) << nomi::Progressi(p);
-        }
-        for (const InfoScheda& info : TabellaSchede())
-            QTest::newRow(qPrintable(info.nome())) << info.nome();
+        for (const QString& nome : supporto::tuttiGliSchermi())
+            QTest::newRow(qPrintable(nome)) << nome;
     }
     void schermi() {
         QFETCH(QString, nome);

@@ -21,8 +21,13 @@
 
 #include "Ambiente.h"
 #include "Estrazioni.h"
+#include "app/SchedeEsercizi.h"
+#include "frame/SchedaEsercizio.h"
+#include "frame/SchedaScritta.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
+#include "rules/NumeroInLettere.h"
+#include "shared/NomiSchermi.h"
 #include "shared/Presentazione.h"
 
 namespace supporto {
@@ -112,6 +117,41 @@ inline QString sovrapposti(const Schermo* s, const QList<Sagoma>& primi,
                 trovati << tutti[a].nome() + " / " + tutti[b].nome();
         }
     return trovati.join(QStringLiteral(", "));
+}
+
+// Every screen of the program: start, menu, the catalogue and progress pages, and the
+// exercises of the table.
+inline QStringList tuttiGliSchermi() {
+    QStringList l{QStringLiteral("FormAvvio"), QStringLiteral("FormMenu")};
+    for (int p = 0; p < nomi::kPagine; ++p) l << nomi::Catalogo(p) << nomi::Progressi(p);
+    for (const InfoScheda& info : TabellaSchede()) l << info.nome();
+    return l;
+}
+
+// The answers a child may try on an exercise without knowing its item: on a typed
+// screen a number out of range, then every number in figures and in words; on the
+// others a click on each button but "avanti".
+inline QList<std::function<void()>> tentativiDiRisposta(SchedaEsercizio* s) {
+    QList<std::function<void()>> prove;
+    auto* scritta = qobject_cast<SchedaScritta*>(s);
+    if (QLineEdit* box = scritta ? scritta->casellaScritta() : nullptr) {
+        QStringList testi{QStringLiteral("99")};
+        for (int n = 0; n <= 20; ++n) testi << QString::number(n);
+        for (int n = 0; n <= 20; ++n) testi << NumeroInLettere(n) << NumeroInLettere(n).toUpper();
+        for (const QString& t : testi)
+            prove << [box, t] {
+                box->clear();
+                QTest::keyClicks(box, t);
+                QTest::keyClick(box, Qt::Key_Return);
+            };
+    } else {
+        for (QPushButton* b : s->tela()->findChildren<QPushButton*>())
+            if (b != s->BottoneAvanti)
+                prove << [b] {
+                    if (b->isVisible() && b->isEnabled()) b->click();
+                };
+    }
+    return prove;
 }
 
 }  // namespace supporto
