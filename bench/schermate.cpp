@@ -21,7 +21,6 @@
 #include "app/SchedeEsercizi.h"
 #include "frame/SchedaEsercizio.h"
 #include "frame/SchedaScritta.h"
-#include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
 #include "platform/Reali.h"
 #include "platform/Schermi.h"

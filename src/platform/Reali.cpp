@@ -5,10 +5,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,14 +15,11 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTime>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
-
-#include "platform/CicliAnnidati.h"
 
 namespace piattaforma {
 

@@ -9,7 +9,6 @@
 #include "Ambiente.h"
 #include "Prove.h"
 #include "app/Registro.h"
-#include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
 #include "platform/Reali.h"
 #include "platform/Schermi.h"
