@@ -146,14 +146,14 @@ using serie::Inizio;
 
 namespace {
 
-constexpr serie::Regola kVenti{
+constexpr serie::Regola kSerieVenti{
     .posti = 20, .primoValore = 1, .inizio = Inizio::PrimoValore, .lunghezza = 7};
 
 }  // namespace
 
-Form30::Form30(const InfoScheda& info) : SchedaRettaNumeri(info, kVenti, kRetta) {}
+Form30::Form30(const InfoScheda& info) : SchedaRettaNumeri(info, kSerieVenti, kRetta) {}
 
-Form31::Form31(const InfoScheda& info) : SchedaRettaNumeri(info, kVenti, kOnda) {}
+Form31::Form31(const InfoScheda& info) : SchedaRettaNumeri(info, kSerieVenti, kOnda) {}
 
 Form32::Form32(const InfoScheda& info)
     : SchedaRettaNumeri(

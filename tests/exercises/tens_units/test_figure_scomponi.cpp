@@ -25,14 +25,14 @@ QString simbolo(int valore) {
     return QStringLiteral("/immagini/simboli/%1.jpg").arg(valore);
 }
 
-SchedaScomponiFigure* scheda() {
+SchedaScomponiFigure* schedaScomponi() {
     return qobject_cast<SchedaScomponiFigure*>(schermi::corrente());
 }
 void clicca(int i) {
-    QTest::mouseClick(scheda()->Image2[i], Qt::LeftButton);
+    QTest::mouseClick(schedaScomponi()->Image2[i], Qt::LeftButton);
 }
-QString posto(int i) {
-    return PercorsoImmagine(scheda()->Image1[i]);
+QString postoScomponi(int i) {
+    return PercorsoImmagine(schedaScomponi()->Image1[i]);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ class TestFigureScomponi : public ProvaSchermi {
         estrai(*amb, {{0, 18}, {0, 3}, {n, 21}});
         estrai(*amb, poi);
         schermi::mostra("Form10");
-        return scheda();
+        return schedaScomponi();
     }
 
     void prepara() override { amb->caso.pseudo = false; }
@@ -87,11 +87,11 @@ class TestFigureScomponi : public ProvaSchermi {
         QCOMPARE(Stato().NumeroCorrente, corrente);
         for (int i = 0; i <= 10; ++i) {
             const QString atteso = mazzo.isEmpty() ? simbolo(i) : carta(mazzo, i);
-            QVERIFY2(PercorsoImmagine(scheda()->Image2[i]).endsWith(atteso), qPrintable(atteso));
-            QVERIFY(scheda()->Image2[i]->isEnabled());
+            QVERIFY2(PercorsoImmagine(schedaScomponi()->Image2[i]).endsWith(atteso), qPrintable(atteso));
+            QVERIFY(schedaScomponi()->Image2[i]->isEnabled());
         }
-        QVERIFY(posto(0).isEmpty());
-        QVERIFY(posto(1).isEmpty());
+        QVERIFY(postoScomponi(0).isEmpty());
+        QVERIFY(postoScomponi(1).isEmpty());
         QVERIFY(!avanti(s)->isEnabled());
     }
 
@@ -133,8 +133,8 @@ class TestFigureScomponi : public ProvaSchermi {
         QCOMPARE(int(Stato().QuantiEsatti), esatti);
         QCOMPARE(int(Stato().QuantiErrati), errati);
         QCOMPARE(amb->caso.estratti, 3 + esatti);
-        QCOMPARE(posto(0), decina < 0 ? QString() : PercorsoImmagine(scheda()->Image2[decina]));
-        QCOMPARE(posto(1), unita < 0 ? QString() : PercorsoImmagine(scheda()->Image2[unita]));
+        QCOMPARE(postoScomponi(0), decina < 0 ? QString() : PercorsoImmagine(schedaScomponi()->Image2[decina]));
+        QCOMPARE(postoScomponi(1), unita < 0 ? QString() : PercorsoImmagine(schedaScomponi()->Image2[unita]));
         QCOMPARE(int(Stato().NumeroCorrente), resta);
         QCOMPARE(testo(s, "Label3"), QString::number(numero));
         QCOMPARE(avanti(s)->isEnabled(), esatti == 1);
@@ -148,10 +148,10 @@ class TestFigureScomponi : public ProvaSchermi {
     // A double click is one click: the ten once, then the units once, and nothing wrong.
     void doppioClic() {
         apri(15, {{2, 4}});
-        supporto::doppioClic(scheda()->Image2[10]);
+        supporto::doppioClic(schedaScomponi()->Image2[10]);
         QCOMPARE(int(Stato().QuantiErrati), 0);
-        QCOMPARE(posto(0), PercorsoImmagine(scheda()->Image2[10]));
-        supporto::doppioClic(scheda()->Image2[5]);
+        QCOMPARE(postoScomponi(0), PercorsoImmagine(schedaScomponi()->Image2[10]));
+        supporto::doppioClic(schedaScomponi()->Image2[5]);
         QCOMPARE(int(Stato().QuantiEsatti), 1);
         QCOMPARE(int(Stato().QuantiErrati), 0);
         QCOMPARE(amb->suoni.suonati.size(), 1);
@@ -162,15 +162,15 @@ class TestFigureScomponi : public ProvaSchermi {
     void laDecinaNonContaNulla() {
         Schermo* s = apri(14);
         clicca(3);
-        QVERIFY(!scheda()->ComandoIconaSi->isVisible());
+        QVERIFY(!schedaScomponi()->ComandoIconaSi->isVisible());
         clicca(10);
-        QVERIFY(scheda()->ComandoIconaSi->isVisible());
-        QVERIFY(!scheda()->ComandoIconaNo->isVisible());
+        QVERIFY(schedaScomponi()->ComandoIconaSi->isVisible());
+        QVERIFY(!schedaScomponi()->ComandoIconaNo->isVisible());
         QCOMPARE(testo(s, "EtichettaEsatti"), QString("0"));
         QCOMPARE(testo(s, "EtichettaErrati"), QString(" 1"));
         QCOMPARE(amb->suoni.suonati.size(), 1);
         QCOMPARE(testo(s, "Label3"), QString("14"));
-        for (Figura* f : scheda()->Image2) QVERIFY(f->isEnabled());
+        for (Figura* f : schedaScomponi()->Image2) QVERIFY(f->isEnabled());
         QVERIFY(!avanti(s)->isEnabled());
     }
 
@@ -181,7 +181,7 @@ class TestFigureScomponi : public ProvaSchermi {
         clicca(10);
         clicca(2);
         QCOMPARE(testo(s, "EtichettaEsatti"), QString(" 1"));
-        for (Figura* f : scheda()->Image2) QVERIFY(!f->isEnabled());
+        for (Figura* f : schedaScomponi()->Image2) QVERIFY(!f->isEnabled());
         QVERIFY(avanti(s)->isEnabled());
         QCOMPARE(s->focusWidget(), avanti(s));
         // Pictures off: clicks do nothing.
@@ -198,14 +198,14 @@ class TestFigureScomponi : public ProvaSchermi {
         QCOMPARE(s->sfondo(), sfondo);
         QCOMPARE(testo(s, "Label3"), QString("6"));
         QVERIFY(!avanti(s)->isEnabled());
-        QVERIFY(posto(0).isEmpty());
-        QVERIFY(posto(1).isEmpty());
+        QVERIFY(postoScomponi(0).isEmpty());
+        QVERIFY(postoScomponi(1).isEmpty());
         for (int i = 0; i <= 10; ++i) {
-            QVERIFY(scheda()->Image2[i]->isEnabled());
-            QVERIFY(PercorsoImmagine(scheda()->Image2[i]).endsWith(carta("C", i)));
+            QVERIFY(schedaScomponi()->Image2[i]->isEnabled());
+            QVERIFY(PercorsoImmagine(schedaScomponi()->Image2[i]).endsWith(carta("C", i)));
         }
         // The feedback keeps the last answer.
-        QVERIFY(scheda()->ComandoIconaSi->isVisible());
+        QVERIFY(schedaScomponi()->ComandoIconaSi->isVisible());
         estrai(*amb, {{1, 4}});
         clicca(6);
         QCOMPARE(testo(s, "EtichettaEsatti"), QString(" 2"));
@@ -218,11 +218,11 @@ class TestFigureScomponi : public ProvaSchermi {
         QCOMPARE(testo(s, "Label3"), QString("TRE"));
         clicca(3);
         QStringList prima;
-        for (Figura* f : scheda()->Image2) prima << PercorsoImmagine(f);
+        for (Figura* f : schedaScomponi()->Image2) prima << PercorsoImmagine(f);
         avanti(s)->click();
         QCOMPARE(testo(s, "Label3"), QString("DICIASSETTE"));
         QCOMPARE(amb->caso.estratti, 5);
-        for (int i = 0; i <= 10; ++i) QCOMPARE(PercorsoImmagine(scheda()->Image2[i]), prima[i]);
+        for (int i = 0; i <= 10; ++i) QCOMPARE(PercorsoImmagine(schedaScomponi()->Image2[i]), prima[i]);
     }
 
     // Without the picture files the controls stay empty and the item still works.
@@ -230,20 +230,20 @@ class TestFigureScomponi : public ProvaSchermi {
         QTemporaryDir vuota;
         piattaforma::servizi().cartellaProgramma = vuota.path();
         Schermo* s = apri(16, {{0, 4}});
-        for (Figura* f : scheda()->Image2) QVERIFY(f->pixmap().isNull());
+        for (Figura* f : schedaScomponi()->Image2) QVERIFY(f->pixmap().isNull());
         clicca(10);
         clicca(6);
         QCOMPARE(testo(s, "EtichettaEsatti"), QString(" 1"));
-        QVERIFY(scheda()->Image1[0]->pixmap().isNull());
-        QVERIFY(scheda()->Image1[1]->pixmap().isNull());
+        QVERIFY(schedaScomponi()->Image1[0]->pixmap().isNull());
+        QVERIFY(schedaScomponi()->Image1[1]->pixmap().isNull());
         QVERIFY(avanti(s)->isEnabled());
     }
 
     void figureCaricate() {
         apri(16, {{0, 4}});
-        for (Figura* f : scheda()->Image2) QVERIFY(!f->pixmap().isNull());
+        for (Figura* f : schedaScomponi()->Image2) QVERIFY(!f->pixmap().isNull());
         clicca(10);
-        QVERIFY(!scheda()->Image1[0]->pixmap().isNull());
+        QVERIFY(!schedaScomponi()->Image1[0]->pixmap().isNull());
     }
 
     // A guided exercise ends on the "avanti" after the required right answers and goes
@@ -252,7 +252,7 @@ class TestFigureScomponi : public ProvaSchermi {
         apriGuidato(*amb, "Form14", "14.zev", {{0, 18}, {0, 3}, {18, 21}, {0, 4}});
         clicca(10);
         clicca(8);
-        avanti(scheda())->click();
+        avanti(schedaScomponi())->click();
         QCOMPARE(finti::NomiAperti(), QStringList{"FormBarre1"});
         QVERIFY(!amb->leggiDalDisco("eseguito14.zev").isEmpty());
         QCoreApplication::processEvents();
