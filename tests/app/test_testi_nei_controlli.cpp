@@ -78,7 +78,8 @@ QString Taglio(const QWidget* w) {
     }
     if (const auto* b = qobject_cast<const QPushButton*>(w)) {
         QString testo = b->text();
-        testo.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        static const QRegularExpression tastoDiAccesso(QStringLiteral("&(?!&)"));
+        testo.remove(tastoDiAccesso);
         if (testo.isEmpty()) return {};
         const QFontMetricsF fm(b->font());
         double largo = fm.horizontalAdvance(testo);

@@ -72,6 +72,14 @@ inline void rispondi(Schermo* s, const QString& t) {
     QTest::keyClick(c, Qt::Key_Return);
 }
 
+// The same answer put in the box at once: for the loops of thousands of draws, where
+// typing key by key cost most of the run and is not what they check.
+inline void rispondiSubito(Schermo* s, const QString& t) {
+    QLineEdit* c = casella(s);
+    c->setText(t);
+    QTest::keyClick(c, Qt::Key_Return);
+}
+
 // A control on the design canvas, by pointer or by name, or an area of the canvas
 // that controls must leave free.
 class Sagoma {

@@ -90,8 +90,11 @@ Distribuzione sottrazioneFinoADieci() {
 const QList<Posto> kAddendo{{1, false}, {0, true}};
 const QList<Posto> kMisto{{2, false}, {1, false}, {0, true}};
 
+// Compiled once: the frequency loops split thousands of rows.
+const QRegularExpression kSegni(QStringLiteral("[-+=]"));
+
 QString posizioneDelVuoto(const QString& riga) {
-    const QStringList parti = riga.split(QRegularExpression(QStringLiteral("[-+=]")));
+    const QStringList parti = riga.split(kSegni);
     return QString::number(parti.indexOf(QStringLiteral("_")));
 }
 QString senzaVuoto(const QString& riga) {
@@ -432,11 +435,11 @@ class TestRigaOperazione : public ProvaSchermi {
                 QCOMPARE(c, boxFissa);
 
             const QString piena = senzaVuoto(riga);
-            const QStringList valori = piena.split(QRegularExpression(QStringLiteral("[-+=]")));
+            const QStringList valori = piena.split(kSegni);
             const int corrente =
                 segno == QLatin1String("+") ? valori[2].toInt() : valori[0].toInt();
             QCOMPARE(Stato().NumeroCorrente, corrente);
-            rispondi(s, valori[vuoto]);
+            rispondiSubito(s, valori[vuoto]);
             QVERIFY2(avanti(s)->isEnabled(), qPrintable(riga));
             avanti(s)->click();
         }

@@ -56,8 +56,8 @@ Distribuzione restoDaUnoADieci() {
 }
 
 QString risultatoDi(const QString& chiave) {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^(\\d+)([+-])(\\d+)$")).match(chiave);
+    static const QRegularExpression forma(QStringLiteral("^(\\d+)([+-])(\\d+)$"));
+    const QRegularExpressionMatch m = forma.match(chiave);
     const int a = m.captured(1).toInt();
     const int b = m.captured(3).toInt();
     return QString::number(m.captured(2) == QLatin1String("+") ? a + b : a - b);
@@ -232,7 +232,7 @@ class TestRigaRisultato : public ProvaSchermi {
             const int risultato = meno ? a - b : a + b;
             QCOMPARE(Stato().NumeroCorrente, meno ? a : risultato);
             ++visti[meno ? differenza(a, b) : somma(a, b)];
-            rispondi(s, QString::number(risultato));
+            rispondiSubito(s, QString::number(risultato));
             QVERIFY2(avanti(s)->isEnabled(), qPrintable(riga));
             avanti(s)->click();
         }

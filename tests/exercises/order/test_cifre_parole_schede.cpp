@@ -211,7 +211,7 @@ class TestCifreParole : public ProvaSchermi {
         QMap<QString, int> passaggi;
         QString prima = s->EtichettaNumero->text();
         for (int i = 0; i < 4000; ++i) {
-            rispondi(s, NumeroInLettere(Stato().NumeroCorrente));
+            rispondiSubito(s, NumeroInLettere(Stato().NumeroCorrente));
             s->BottoneAvanti->click();
             const QString ora = s->EtichettaNumero->text();
             QVERIFY(ora != prima);
