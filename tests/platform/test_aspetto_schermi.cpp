@@ -37,6 +37,13 @@ QImage Mostrato(const QWidget* w) {
     return finestra->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// A row of a grabbed image (RGB32): read directly, not pixel by pixel through the
+// image, which made these loops most of the test's time. Its pixels are opaque:
+// grabbed from a window, and converted to a format without alpha.
+const QRgb* Riga(const QImage& img, int y) {
+    return reinterpret_cast<const QRgb*>(img.constScanLine(y));
+}
+
 QRect Interno(const QImage& img) {
     return img.rect().adjusted(kBordo, kBordo, -kBordo, -kBordo);
 }
@@ -46,14 +53,16 @@ QRgb Prevalente(const QImage& img, const QRect& area) {
     // Counted by runs of one colour: most neighbours are alike, and a hash per pixel
     // made this most of the test's time.
     QHash<QRgb, int> conti;
-    for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* riga = Riga(img, y);
         for (int x = area.left(); x <= area.right();) {
-            const QRgb p = img.pixel(x, y);
+            const QRgb p = riga[x];
             int fine = x + 1;
-            while (fine <= area.right() && img.pixel(fine, y) == p) ++fine;
+            while (fine <= area.right() && riga[fine] == p) ++fine;
             conti[p] += fine - x;
             x = fine;
         }
+    }
     QRgb migliore = 0;
     int quanti = -1;
     for (auto it = conti.cbegin(); it != conti.cend(); ++it)
@@ -74,15 +83,17 @@ double ContrastoTesto(const QImage& img) {
     // Each colour once: the contrast is the same for every pixel of it, and most
     // pixels repeat the one before them.
     QSet<QRgb> visti;
-    for (int y = dentro.top() + m; y <= dentro.bottom() - m; ++y)
+    for (int y = dentro.top() + m; y <= dentro.bottom() - m; ++y) {
+        const QRgb* riga = Riga(img, y);
         for (int x = dentro.left() + m; x <= dentro.right() - m; ++x) {
-            const QRgb p = img.pixel(x, y);
-            if (x > dentro.left() + m && p == img.pixel(x - 1, y)) continue;
+            const QRgb p = riga[x];
+            if (x > dentro.left() + m && p == riga[x - 1]) continue;
             if (!visti.contains(p)) {
                 visti.insert(p);
                 massimo = std::max(massimo, controlli::Contrasto(QColor::fromRgb(p), faccia));
             }
         }
+    }
     return massimo;
 }
 
@@ -91,9 +102,11 @@ double ContrastoTesto(const QImage& img) {
 double QuotaDelColore(const QImage& img, QRgb colore) {
     const QRect dentro = Interno(img);
     int giusti = 0;
-    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
+        const QRgb* riga = Riga(img, y);
         for (int x = dentro.left(); x <= dentro.right(); ++x)
-            if (img.pixel(x, y) == colore) ++giusti;
+            if (riga[x] == colore) ++giusti;
+    }
     return double(giusti) / std::max(1, dentro.width() * dentro.height());
 }
 
