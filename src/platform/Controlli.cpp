@@ -308,20 +308,31 @@ bool Misurato(const QSize& lato) {
     return lato.isValid() && !lato.isEmpty();
 }
 
-// Reads no widget state: safe on any thread.
-QImage Decodifica(const QString& percorso, const QSize& lato) {
-    auto leggi = [&](const QByteArray& formato) {
-        QImageReader lettore(percorso, formato);
-        lettore.setAutoDetectImageFormat(formato.isEmpty());
-        if (Misurato(lato)) lettore.setScaledSize(lato);
+QImage Leggi(const QString& percorso, const QByteArray& formato, const QSize& lato) {
+    QImageReader lettore(percorso, formato);
+    lettore.setAutoDetectImageFormat(formato.isEmpty());
+    if (!Misurato(lato)) return lettore.read();
+    // Above five eighths of its size, the JPEG reader's own scaling (in eighths) costs
+    // more than reading it whole and smoothing it down.
+    const QByteArray letto = lettore.format();
+    const QSize intera = letto == "jpeg" || letto == "jpg" ? lettore.size() : QSize();
+    if (intera.isValid() &&
+        (lato.width() * 8 > intera.width() * 5 || lato.height() * 8 > intera.height() * 5))
         return lettore.read();
-    };
+    lettore.setScaledSize(lato);
+    return lettore.read();
+}
+
+// Reads no widget state: safe on any thread. The pixels of a picture at a size do not
+// depend on what was decoded before it.
+QImage Decodifica(const QString& percorso, const QSize& lato) {
     // Told the format by the name, the reader neither loads every image plugin to ask
     // which reads the file (the first screen would wait for the JPEG library) nor
     // probes the file with each; a file whose name lies is read again by its content.
     const QFileInfo file(percorso);
-    QImage immagine = leggi(file.suffix().toLower().toLatin1());
-    if (immagine.isNull() && file.isFile()) immagine = leggi({});
+    if (!file.isFile()) return {};
+    QImage immagine = Leggi(percorso, file.suffix().toLower().toLatin1(), lato);
+    if (immagine.isNull()) immagine = Leggi(percorso, {}, lato);
     if (!immagine.isNull() && Misurato(lato) && immagine.size() != lato)
         immagine = immagine.scaled(lato, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return immagine;
@@ -389,6 +400,12 @@ void CaricaImmagini(const QList<std::pair<QLabel*, QString>>& elenco) {
             continue;
         lavori->elenco.push_back({percorso, etichetta->size(), chiave, {}});
     }
+    // The largest first: the last to finish sets when the screen can be shown.
+    std::stable_sort(lavori->elenco.begin(), lavori->elenco.end(),
+                     [](const Lavoro& a, const Lavoro& b) {
+                         return static_cast<qint64>(a.lato.width()) * a.lato.height() >
+                                static_cast<qint64>(b.lato.width()) * b.lato.height();
+                     });
     const int quanti = static_cast<int>(lavori->elenco.size());
     if (quanti > 1) {
         QThreadPool& pool = Decodificatori();

@@ -1,6 +1,9 @@
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -228,6 +231,58 @@ class TestPiattaforma : public supporto::ProvaSchermi {
                          std::abs(centro.blue() - c.colore.blue()) < 16,
                      qPrintable(c.percorso));
             QCOMPARE(visto, sole[static_cast<size_t>(i)]->pixmap().toImage());
+        }
+    }
+
+    // Pictures are kept by file and size: every control shows its own picture at its
+    // own size, the same as one read afresh, smaller than the file or larger; two pictures
+    // of one name in two folders stay two pictures.
+    void immaginePiccolaATantiLati() {
+        QTemporaryDir cartella;
+        QVERIFY(QDir(cartella.path()).mkpath("altra"));
+        // Four coloured quarters: a picture flipped, cut or stretched wrongly shows.
+        auto scrivi = [&](const QString& nome, QColor a, QColor b) {
+            QImage i(64, 48, QImage::Format_ARGB32);
+            i.fill(Qt::transparent);
+            QPainter p(&i);
+            p.fillRect(0, 0, 32, 24, a);
+            p.fillRect(32, 0, 32, 24, b);
+            p.fillRect(0, 24, 32, 24, b);
+            p.fillRect(32, 24, 32, 24, QColor(255, 255, 255, 128));
+            p.end();
+            const QString percorso = cartella.filePath(nome);
+            return i.save(percorso, "PNG") ? percorso : QString();
+        };
+        const QString uno = scrivi("faccia.png", Qt::red, Qt::blue);
+        const QString omonima = scrivi("altra/faccia.png", Qt::green, Qt::yellow);
+        const QString copia = scrivi("copia.png", Qt::red, Qt::blue);
+        QVERIFY(!uno.isEmpty() && !omonima.isEmpty() && !copia.isEmpty());
+        auto mostra = [](const QString& percorso, QSize lato) {
+            QLabel l;
+            l.resize(lato);
+            controlli::CaricaImmagine(&l, percorso);
+            return l.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        auto quarto = [](const QImage& i, int x, int y) {
+            return i.pixelColor(i.width() * (2 * x + 1) / 4, i.height() * (2 * y + 1) / 4);
+        };
+        const QList<QSize> lati = {{40, 30}, {141, 124}, {64, 48}, {24, 18}, {17, 90}};
+        for (const QSize& lato : lati) {
+            const QImage vista = mostra(uno, lato);
+            QCOMPARE(vista.size(), lato);
+            QCOMPARE(quarto(vista, 0, 0), QColor(Qt::red));
+            QCOMPARE(quarto(vista, 1, 0), QColor(Qt::blue));
+            QCOMPARE(quarto(vista, 0, 1), QColor(Qt::blue));
+            QCOMPARE(quarto(vista, 1, 1).alpha(), 128);
+            const QImage altra = mostra(omonima, lato);
+            QCOMPARE(quarto(altra, 0, 0), QColor(Qt::green));
+            QCOMPARE(quarto(altra, 1, 0), QColor(Qt::yellow));
+        }
+        // Each size read from a file seen for the first time, against the one read before.
+        for (qsizetype i = lati.size() - 1; i >= 0; --i) {
+            const QString nuova = cartella.filePath(QStringLiteral("nuova%1.png").arg(i));
+            QVERIFY(QFile::copy(copia, nuova));
+            QCOMPARE(mostra(nuova, lati[i]), mostra(uno, lati[i]));
         }
     }
 
