@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 
 #include "app/Programma.h"
 
@@ -49,9 +50,11 @@ class FineAlPrimoDisegno : public QObject {
 
 int main(int argc, char** argv) {
     g_daMain.start();
+    const bool nudo = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+    // As main does, before the application object.
+    if (!nudo) Programma::preparaInAnticipo();
     QApplication app(argc, argv);
     FineAlPrimoDisegno fine;
-    const bool nudo = QApplication::arguments().contains(QStringLiteral("--bare"));
     if (nudo) {
         // As the program's one window: frameless, the whole available screen.
         QWidget w(nullptr, Qt::Window | Qt::FramelessWindowHint);

@@ -5,6 +5,7 @@
 #include "app/Programma.h"
 
 int main(int argc, char* argv[]) {
+    Programma::preparaInAnticipo();
     QApplication app(argc, argv);
     QString disco = QStringLiteral("/media/floppy");
     const QStringList argomenti = QApplication::arguments();

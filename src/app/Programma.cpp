@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/Registro.h"
+#include "platform/Caratteri.h"
 #include "platform/Controlli.h"
 #include "platform/Reali.h"
 #include "platform/Servizi.h"
@@ -54,10 +55,17 @@ struct Programma::Servizi {
     std::unique_ptr<QThread> caratteri;
 };
 
+void Programma::preparaInAnticipo() {
+    caratteri::PreparaInAnticipo();
+}
+
 Programma::Programma(const QString& cartellaDisco) : s_(std::make_unique<Servizi>()) {
-    // The first text drawn reads the machine's font configuration and lists its fonts,
-    // which takes longer than building the first screen: done meanwhile, beside it.
-    s_->caratteri.reset(QThread::create([] { QFontDatabase::families(); }));
+    // The first text drawn needs the machine's font configuration, read since main
+    // began, and the list of its fonts: listed meanwhile, beside the first screen.
+    s_->caratteri.reset(QThread::create([] {
+        caratteri::AttendiConfigurazione();
+        QFontDatabase::families();
+    }));
     s_->caratteri->start();
     QApplication::setApplicationName(QStringLiteral("Brenvalto"));
     controlli::PreparaAspetto();
@@ -96,5 +104,7 @@ void Programma::avvia() {
         s->suoni.prepara();
     });
     RegistraSchermi();
-    AvviaProgramma();
+    // Built while the configuration is read; drawn once it is, or Qt would read it
+    // all again on its own.
+    AvviaProgramma([](Schermo*) { caratteri::AttendiConfigurazione(); });
 }

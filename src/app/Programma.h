@@ -7,6 +7,9 @@
 // with while it lives. Made once the application object is.
 class Programma {
   public:
+    // Starts what the first screen waits for and needs no application object: called
+    // first thing in main.
+    static void preparaInAnticipo();
     explicit Programma(const QString& cartellaDisco);
     ~Programma();
     // Shows the start screen; what the first screen does not need follows its paint.

@@ -15,7 +15,7 @@ void RegistraSchermi() {
     RegistraEsercizi();
 }
 
-void AvviaProgramma() {
+void AvviaProgramma(const std::function<void(Schermo*)>& primaDiMostrarla) {
     piattaforma::Randomize();
-    schermi::mostra(QStringLiteral("FormAvvio"));
+    schermi::mostra(QStringLiteral("FormAvvio"), primaDiMostrarla);
 }
