@@ -20,7 +20,7 @@ QString differenza(int m, int s) {
     return QStringLiteral("%1-%2").arg(m).arg(s);
 }
 
-Distribuzione dieciPiuUnita() {
+Distribuzione risultatiDieciPiuUnita() {
     QStringList l;
     for (int b = 0; b <= 10; ++b) l << somma(10, b);
     return uniforme(l);
@@ -44,7 +44,7 @@ Distribuzione sommaDaDueCifre() {
     return sommaPrima(11, [](int a, int) { return a >= 10; });
 }
 
-Distribuzione menoDieci() {
+Distribuzione risultatiMenoDieci() {
     QStringList l;
     for (int m = 10; m <= 19; ++m) l << differenza(m, 10);
     return uniforme(l);
@@ -207,14 +207,15 @@ class TestRigaRisultato : public ProvaSchermi {
     void frequenze_data() {
         QTest::addColumn<QString>("schermo");
         QTest::addColumn<Distribuzione>("attese");
-        QTest::newRow("Form50") << "Form50" << dieciPiuUnita();
+        QTest::newRow("Form50") << "Form50" << risultatiDieciPiuUnita();
         QTest::newRow("Form51") << "Form51" << sommaDaUnaCifra();
         QTest::newRow("Form52") << "Form52" << sommaDaDueCifre();
         QTest::newRow("Form53") << "Form53"
-                                << miscela({sommaDaDueCifre(), sommaDaUnaCifra(), dieciPiuUnita()});
-        QTest::newRow("Form60") << "Form60" << menoDieci();
+                                << miscela({sommaDaDueCifre(), sommaDaUnaCifra(),
+                                            risultatiDieciPiuUnita()});
+        QTest::newRow("Form60") << "Form60" << risultatiMenoDieci();
         QTest::newRow("Form61") << "Form61" << restoDaUnoADieci();
-        QTest::newRow("Form62") << "Form62" << miscela({menoDieci(), restoDaUnoADieci()});
+        QTest::newRow("Form62") << "Form62" << miscela({risultatiMenoDieci(), restoDaUnoADieci()});
     }
     void frequenze() {
         QFETCH(QString, schermo);
