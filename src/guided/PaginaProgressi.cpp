@@ -23,15 +23,15 @@ using termini::Vero;
 
 namespace {
 
-struct Pagina {
+struct ContenutoPagina {
     uint32_t sfondo;
     const char* etichetta;
     std::vector<const char*> righe;  // the runs of blanks are part of the captions
     std::vector<int> righeStrette;   // rows whose full bar is 4995 twips
 };
 
-const std::array<Pagina, 8>& Pagine() {
-    static const std::array<Pagina, 8> p = {{
+const std::array<ContenutoPagina, 8>& ContenutiPagine() {
+    static const std::array<ContenutoPagina, 8> p = {{
         {0xC0FFFF,
          "pagina 1 / 8",
          {"&0   Forma n.10-carte", "&1  Forma n.10-numeri", "&2  Forma n.10-parole",
@@ -84,14 +84,14 @@ const std::array<Pagina, 8>& Pagine() {
 
 constexpr double kSinistraBarre = 3300;
 constexpr double kPrimaRiga = 240;
-constexpr double kPasso = 480;
+constexpr double kPassoRighe = 480;
 
 // One size for the rows of every page, the largest at which every caption fits its
 // button, within the edges of the face.
 double PuntiRighe() {
     static const double punti = [] {
         double p = 12;
-        for (const Pagina& pagina : Pagine())
+        for (const ContenutoPagina& pagina : ContenutiPagine())
             for (const char* r : pagina.righe)
                 p = controlli::PuntiCheEntrano(
                     kSansSerif, true, QString::fromUtf8(r).remove(QLatin1Char('&')), p, 2895 - 120);
@@ -104,12 +104,12 @@ double PuntiRighe() {
 
 PaginaProgressi::PaginaProgressi(int pagina)
     : Schermo(nomi::Progressi(pagina), 8760, 6480), pagina_(pagina) {
-    const Pagina& p = Pagine()[pagina];
+    const ContenutoPagina& p = ContenutiPagine()[pagina];
     impostaSfondo(p.sfondo);
     setCursor(controlli::CursorePersonale());
 
     for (int i = 0; i < static_cast<int>(p.righe.size()); ++i) {
-        const double alto = kPrimaRiga + kPasso * i;
+        const double alto = kPrimaRiga + kPassoRighe * i;
         const bool stretta =
             std::find(p.righeStrette.begin(), p.righeStrette.end(), i) != p.righeStrette.end();
         const double piena = stretta ? 4995 : 5000;
@@ -128,7 +128,7 @@ PaginaProgressi::PaginaProgressi(int pagina)
         progressi_.append(s2);
     }
 
-    const double bassoPulsanti = kPrimaRiga + kPasso * 10 + 240;
+    const double bassoPulsanti = kPrimaRiga + kPassoRighe * 10 + 240;
     indietro_ = pulsante(QStringLiteral("Command3"), QStringLiteral("&indietro"),
                          {4200, bassoPulsanti, 1905, 855}, kArial, 14.25,
                          QStringLiteral("immagini/interfaccia/indietro.png"));

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kPasso = 600;
+constexpr double kPassoPulsanti = 600;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ SchedaOrdina::SchedaOrdina(const InfoScheda& info, const Verso& verso)
     // The caption is empty; a title left empty would bring the program's name back.
     setWindowTitle(QStringLiteral(" "));
     for (size_t i = 0; i < ComandoNumero.size(); ++i) {
-        const double alto = 120 + kPasso * static_cast<double>(i);
+        const double alto = 120 + kPassoPulsanti * static_cast<double>(i);
         ComandoNumero[i] = pulsante(QStringLiteral("ComandoNumero(%1)").arg(i), QStringLiteral("1"),
                                     {120, alto, 2775, 500}, kArial, 18);
         controlli::ImpostaSfondo(ComandoNumero[i], kGrigio);

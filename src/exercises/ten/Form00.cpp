@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kLarghezza = 9600;
-constexpr int kAltezza = 7200;
+constexpr int kLarghezzaForm00 = 9600;
+constexpr int kAltezzaForm00 = 7200;
 
 // The eleven cards in reading order: 0 to 3, 4 to 7, 8 to 10.
 QRectF PostoCarta(int i) {
@@ -29,7 +29,7 @@ Figura* Carta(Schermo* s, const QString& nome, QRectF twips) {
 
 }  // namespace
 
-Form00::Form00(const InfoScheda& info) : SchedaEsercizio(info, kLarghezza, kAltezza) {
+Form00::Form00(const InfoScheda& info) : SchedaEsercizio(info, kLarghezzaForm00, kAltezzaForm00) {
     // The two large cards over the middle of the eleven.
     Image1[0] = Carta(this, QStringLiteral("Image1(0)"), {765, 240, 1575, 2055});
     Image1[1] = Carta(this, QStringLiteral("Image1(1)"), {2640, 240, 1575, 2055});

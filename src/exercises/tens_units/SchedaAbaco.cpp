@@ -17,7 +17,7 @@ namespace {
 
 // A rod is a line three pixels wide at the design scale.
 constexpr double kSpessoreFilo = 45;
-constexpr double kPasso = 450;
+constexpr double kPassoPalline = 450;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ Abaco::Abaco(Schermo* s, const GeometriaAbaco& g) {
         QStringLiteral("FiloAbaco(2)"),
         {3795 - kSpessoreFilo / 2, g.cimaUnita, kSpessoreFilo, g.piede - g.cimaUnita}, kNero);
     for (int i = 0; i < kPalline; ++i) {
-        const double alto = g.basePalline - kPasso * i;
+        const double alto = g.basePalline - kPassoPalline * i;
         pal_da[i] = new Pallina(s->tela(), kRosso);
         pal_da[i]->setObjectName(QStringLiteral("pal_da(%1)").arg(i));
         s->colloca(pal_da[i], {1830, alto, 540, 435});
