@@ -8,6 +8,7 @@
 
 #include "Ambiente.h"
 #include "Prove.h"
+#include "Supporto.h"
 #include "frame/SchedaScritta.h"
 #include "platform/Schermi.h"
 #include "rules/StatoCondiviso.h"
@@ -16,9 +17,6 @@
 using finti::Ambiente;
 using C = RegolaScritta::Confronto;
 using T = RegolaScritta::Tasto;
-
-Q_DECLARE_METATYPE(RegolaScritta::Confronto)
-Q_DECLARE_METATYPE(RegolaScritta::Tasto)
 
 namespace {
 

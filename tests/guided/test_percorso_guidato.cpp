@@ -25,9 +25,9 @@ constexpr uint ROSSO = 0xFF;
 constexpr uint GRIGIO = 0xE0E0E0;
 
 // Stands in for an exercise that is not part of this test.
-class SchermoProva : public Schermo {
+class EsercizioFinto : public Schermo {
   public:
-    explicit SchermoProva(const QString& nome) : Schermo(nome) {}
+    explicit EsercizioFinto(const QString& nome) : Schermo(nome) {}
 };
 
 }  // namespace
@@ -57,7 +57,7 @@ class TestPercorsoGuidato : public supporto::ProvaSchermi {
         for (const char* n : {"Form20", "Form52", "Form53"}) {
             const QString nome = QString::fromLatin1(n);
             if (!schermi::esiste(nome))
-                schermi::registra(nome, [nome] { return new SchermoProva(nome); });
+                schermi::registra(nome, [nome] { return new EsercizioFinto(nome); });
         }
     }
     void prepara() override {

@@ -27,13 +27,13 @@ using finti::Ambiente;
 
 namespace {
 
-constexpr int kBordo = 8;  // pixels of the window grabbed around a control
+constexpr int kMarginePresa = 8;  // pixels of the window grabbed around a control
 
-// The pixels of a control as the window shows them, with kBordo pixels around it.
+// The pixels of a control as the window shows them, with kMarginePresa pixels around it.
 QImage Mostrato(const QWidget* w) {
     QWidget* finestra = w->window();
     const QRect r = QRect(w->mapTo(finestra, QPoint(0, 0)), w->size())
-                        .adjusted(-kBordo, -kBordo, kBordo, kBordo);
+                        .adjusted(-kMarginePresa, -kMarginePresa, kMarginePresa, kMarginePresa);
     return finestra->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -45,7 +45,7 @@ const QRgb* Riga(const QImage& img, int y) {
 }
 
 QRect Interno(const QImage& img) {
-    return img.rect().adjusted(kBordo, kBordo, -kBordo, -kBordo);
+    return img.rect().adjusted(kMarginePresa, kMarginePresa, -kMarginePresa, -kMarginePresa);
 }
 
 // The colour most pixels of the area have: the face of a control.
@@ -99,7 +99,7 @@ double ContrastoTesto(const QImage& img) {
 
 // Share of a control's pixels that are exactly its colour: a shaded face has another
 // colour on every row.
-double QuotaDelColore(const QImage& img, QRgb colore) {
+double QuotaDelColoreInterna(const QImage& img, QRgb colore) {
     const QRect dentro = Interno(img);
     int giusti = 0;
     for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
@@ -152,7 +152,7 @@ Lato MisuraLato(const QImage& con, const QImage& senza, QPoint da, QPoint passo,
 // near its edge, each side at two places: a text cursor may stand at one of them.
 Lato MisuraMarca(const QImage& con, const QImage& senza, int atteso) {
     const QRect d = Interno(con);
-    const int profondo = kBordo + std::min({3 * atteso + 6, d.width() / 3, d.height() / 3});
+    const int profondo = kMarginePresa + std::min({3 * atteso + 6, d.width() / 3, d.height() / 3});
     const int r = con.width() - 1;
     const int b = con.height() - 1;
     auto meglio = [](Lato a, Lato c) {
@@ -239,7 +239,7 @@ void ControllaTinta(Schermo* s, const QString& stato, QWidget* w, Difetti& d) {
     if (!b || !b->icon().isNull()) return;
     const QColor colore = b->palette().color(QPalette::Button);
     if (colore == QApplication::palette().color(QPalette::Button)) return;
-    const double q = QuotaDelColore(Mostrato(b), colore.rgb());
+    const double q = QuotaDelColoreInterna(Mostrato(b), colore.rgb());
     if (q < 0.5)
         d << QStringLiteral("%1: %2 on %3% of its face")
                  .arg(Nome(s, stato, w), colore.name())
@@ -490,7 +490,7 @@ class TestAspettoSchermi : public QObject {
             for (auto* b : s->findChildren<QPushButton*>(QRegularExpression("^Command1")))
                 if (b->palette().color(QPalette::Button) == grigio) {
                     ++grigi;
-                    QVERIFY(QuotaDelColore(Mostrato(b), grigio.rgb()) > 0.8);
+                    QVERIFY(QuotaDelColoreInterna(Mostrato(b), grigio.rgb()) > 0.8);
                 }
             QVERIFY(grigi > 5);
         }

@@ -11,7 +11,6 @@
 
 using namespace supporto;
 using Ambiente = finti::AmbienteServizi;
-using serie::Esito;
 using serie::Passo;
 using serie::Regola;
 using serie::SerieNumeri;
@@ -51,7 +50,7 @@ bool MaiCompleta() {
 // refused it, so the caller's check fails and the other cases still run.
 std::optional<Passo> Piazza(SerieNumeri& s, const std::function<bool()>& completa = MaiCompleta) {
     const int i = s.NumeroDaPiazzare - s.valore(0);
-    if (s.prova(i) != Esito::Esatto) return std::nullopt;
+    if (s.prova(i) != serie::Esito::Esatto) return std::nullopt;
     return s.AltroNumero(completa);
 }
 
@@ -189,13 +188,13 @@ class TestSerieNumeri : public QObject {
         SerieNumeri s(kDieciVenti);
         s.NuovoGiro();
         QCOMPARE(int(s.NumeroDaPiazzare), 14);
-        QCOMPARE(s.prova(5), Esito::Errato);
-        QCOMPARE(s.prova(4), Esito::Esatto);
+        QCOMPARE(s.prova(5), serie::Esito::Errato);
+        QCOMPARE(s.prova(4), serie::Esito::Esatto);
         QVERIFY(s.pieno(4));
         QVERIFY(!s.pieno(5));
         QCOMPARE(s.AltroNumero(MaiCompleta), Passo::Prossimo);
         QCOMPARE(int(s.NumeroDaPiazzare), 16);
-        QCOMPARE(s.prova(4), Esito::Errato);
+        QCOMPARE(s.prova(4), serie::Esito::Errato);
         QCOMPARE(int(s.ContaGiro), 2);
         QCOMPARE(int(s.NumeroDaPiazzare), 16);
         amb->caso.pseudo = true;
@@ -204,7 +203,7 @@ class TestSerieNumeri : public QObject {
         QCOMPARE(Piazza(s), Passo::FineSerie);
         QVERIFY(s.finita());
         QCOMPARE(int(s.ContaGiro), 5);
-        for (int i = 0; i < 11; ++i) QCOMPARE(s.prova(i), Esito::Ignorato);
+        for (int i = 0; i < 11; ++i) QCOMPARE(s.prova(i), serie::Esito::Ignorato);
     }
 
     // Where the guided end is tested: after every right answer but the one that ends

@@ -30,6 +30,11 @@
 #include "shared/NomiSchermi.h"
 #include "shared/Presentazione.h"
 
+// Data columns of the typed-answer tests. A type is declared once in a test program,
+// so the tests that share these declare them here.
+Q_DECLARE_METATYPE(RegolaScritta::Confronto)
+Q_DECLARE_METATYPE(RegolaScritta::Tasto)
+
 namespace supporto {
 
 using finti::Ambiente;

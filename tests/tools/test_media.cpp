@@ -25,7 +25,7 @@ struct Atteso {
     bool tono = false;  // synthesised here rather than spoken
 };
 
-QList<Atteso> Elenco() {
+QList<Atteso> MediaAttesi() {
     QList<Atteso> e;
     for (int k = 1; k <= 4; ++k)
         e.append({QStringLiteral("suoni/si%1.wav").arg(k), {}, 0.3, 1.5, true});
@@ -186,7 +186,7 @@ class TestMedia : public QObject {
     // Exactly the expected names, letter case included, and no temporary leftovers.
     void nomiEsatti() {
         QSet<QString> attesi;
-        for (const Atteso& a : Elenco()) attesi.insert(a.nome);
+        for (const Atteso& a : MediaAttesi()) attesi.insert(a.nome);
         QSet<QString> trovati;
         QDirIterator it(primo_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) trovati.insert(QDir(primo_.path()).relativeFilePath(it.next()));
@@ -204,7 +204,7 @@ class TestMedia : public QObject {
         QTest::addColumn<double>("minimo");
         QTest::addColumn<double>("massimo");
         QTest::addColumn<bool>("tono");
-        for (const Atteso& a : Elenco())
+        for (const Atteso& a : MediaAttesi())
             QTest::newRow(qPrintable(a.nome))
                 << a.nome << a.dimensione << a.minimo << a.massimo << a.tono;
     }

@@ -15,7 +15,7 @@ using namespace supporto;
 
 namespace {
 
-QLabel* etichetta(Schermo* s, int i) {
+QLabel* etichettaNumero(Schermo* s, int i) {
     return s->controllo<QLabel>(QStringLiteral("EtichettaNumero(%1)").arg(i));
 }
 
@@ -313,7 +313,7 @@ class TestRigaOperazione : public ProvaSchermi {
         QFETCH(bool, mobile);
         Schermo* s = schermi::mostra(schermo);
         for (int i = 0; i < 5; ++i) {
-            QLabel* e = etichetta(s, i);
+            QLabel* e = etichettaNumero(s, i);
             QVERIFY(e);
             QCOMPARE(s->twips(e).left(), sinistre[i]);
             QCOMPARE(s->twips(e).top(), alti[i]);
@@ -328,8 +328,8 @@ class TestRigaOperazione : public ProvaSchermi {
         if (!mobile) QCOMPARE(c.left(), box.left());
         // "avanti" below the row at the right, clear of the counters and the icons.
         const QRectF av = s->twips(avanti(s));
-        for (int i = 0; i < 5; ++i) QVERIFY(av.top() >= s->twips(etichetta(s, i)).bottom());
-        QVERIFY(av.right() > s->twips(etichetta(s, 4)).left());
+        for (int i = 0; i < 5; ++i) QVERIFY(av.top() >= s->twips(etichettaNumero(s, i)).bottom());
+        QVERIFY(av.right() > s->twips(etichettaNumero(s, 4)).left());
         QCOMPARE(
             sovrapposti(s, {avanti(s)}, {"ComandoIconaSi", "EtichettaEsatti", "EtichettaErrati"}),
             QString());
@@ -351,7 +351,7 @@ class TestRigaOperazione : public ProvaSchermi {
         estrai(*amb, {{0, 18}, {3, 11}});
         Schermo* s = schermi::mostra(schermo);
         QList<QLabel*> riga;
-        for (int i = 0; i < 5; ++i) riga << etichetta(s, i);
+        for (int i = 0; i < 5; ++i) riga << etichettaNumero(s, i);
         std::sort(riga.begin(), riga.end(),
                   [s](QLabel* x, QLabel* y) { return s->twips(x).left() < s->twips(y).left(); });
         QStringList testi;
@@ -430,7 +430,7 @@ class TestRigaOperazione : public ProvaSchermi {
 
             const QRectF c = s->twips(casella(s));
             if (boxFissa.isNull())
-                QCOMPARE(c.left(), s->twips(etichetta(s, 2 * vuoto)).left());
+                QCOMPARE(c.left(), s->twips(etichettaNumero(s, 2 * vuoto)).left());
             else
                 QCOMPARE(c, boxFissa);
 

@@ -21,7 +21,7 @@ QLabel* etichetta(Schermo* s, const char* nome) {
 }
 
 // Types the text and presses Enter over the answer box.
-void premi(Schermo* s, const QString& t) {
+void inviaRisposta(Schermo* s, const QString& t) {
     QTest::keyClicks(text2(s), t);
     QTest::keyClick(text2(s), Qt::Key_Return);
 }
@@ -210,7 +210,7 @@ class TestVicini : public ProvaSchermi {
         QFETCH(bool, esatta);
         auto* s = static_cast<SchedaEsercizio*>(mostra(schermo, estrazioni));
         QLineEdit* t = text2(s);
-        premi(s, scritto);
+        inviaRisposta(s, scritto);
         QCOMPARE(t->text(), scritto);  // Enter reaches the box, and so does every key
         QCOMPARE(amb->suoni.suonati.size(), 1);
         if (esatta) {
@@ -275,7 +275,7 @@ class TestVicini : public ProvaSchermi {
     // empties it, makes the next item with a new colour and gives it the focus.
     void avanti() {
         auto* s = static_cast<SchedaEsercizio*>(mostra("Form40", {{0, 3}, {9, 20}}));
-        premi(s, "10");
+        inviaRisposta(s, "10");
         QTest::keyClicks(text2(s), "3");
         QCOMPARE(text2(s)->text(), QString("10"));
         const uint32_t sfondo = colore(*amb, 12);
@@ -289,7 +289,7 @@ class TestVicini : public ProvaSchermi {
         QCOMPARE(etichetta(s, "Label3")->text(), QString("4"));
         QVERIFY(!etichetta(s, "Label4")->isVisibleTo(s));
         // The reset keeps the item and the state of the box and of "avanti".
-        premi(s, "5");
+        inviaRisposta(s, "5");
         s->MenuAzzera->trigger();
         QCOMPARE(esatti(s), QString("0"));
         QVERIFY(s->BottoneAvanti->isEnabled());
@@ -312,7 +312,7 @@ class TestVicini : public ProvaSchermi {
         estrai(*amb, {{0, 18}, {0, 3}, {0, 19}});
         QPointer<SchedaEsercizio> s = mostraGuidata(schermo, 2);
         for (int i = 0; i < 2; ++i) {
-            premi(s, QString::number(Stato().NumeroCorrente));
+            inviaRisposta(s, QString::number(Stato().NumeroCorrente));
             QVERIFY(!s->scaricato());
             if (i == 0) s->BottoneAvanti->click();
         }

@@ -43,8 +43,6 @@ const QString kCifreTroppe = QStringLiteral("20") + QString(400, QLatin1Char('0'
 
 }  // namespace
 
-Q_DECLARE_METATYPE(RegolaScritta::Confronto)
-
 class TestFigureComponi : public ProvaSchermi {
     Q_OBJECT
     // The item with the tens t and the units u, cards from the deck "b".
