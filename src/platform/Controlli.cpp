@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -308,10 +309,33 @@ bool Misurato(const QSize& lato) {
     return lato.isValid() && !lato.isEmpty();
 }
 
+// The interface's small pictures (the faces of right and wrong, the arrows) are on
+// every exercise, each time at the size of that screen's own layout: decoded once,
+// kept whole, and only smoothed to each size. Up to four: those of one screen.
+constexpr int kLatoPiccola = 128;
+struct Sorgenti {
+    QMutex chiave;
+    QCache<QString, QImage> immagini{4};
+};
+Sorgenti& Piccole() {
+    static Sorgenti s;
+    return s;
+}
+
 QImage Leggi(const QString& percorso, const QByteArray& formato, const QSize& lato) {
     QImageReader lettore(percorso, formato);
     lettore.setAutoDetectImageFormat(formato.isEmpty());
     if (!Misurato(lato)) return lettore.read();
+    const QSize sorgente = lettore.size();
+    if (sorgente.isValid() && sorgente.width() <= kLatoPiccola &&
+        sorgente.height() <= kLatoPiccola) {
+        QImage intera = lettore.read();
+        if (!intera.isNull()) {
+            const QMutexLocker chiuso(&Piccole().chiave);
+            Piccole().immagini.insert(percorso, new QImage(intera));
+        }
+        return intera;
+    }
     // Above five eighths of its size, the JPEG reader's own scaling (in eighths) costs
     // more than reading it whole and smoothing it down.
     const QByteArray letto = lettore.format();
@@ -331,6 +355,17 @@ QImage Decodifica(const QString& percorso, const QSize& lato) {
     // probes the file with each; a file whose name lies is read again by its content.
     const QFileInfo file(percorso);
     if (!file.isFile()) return {};
+    if (Misurato(lato)) {
+        QImage intera;
+        {
+            const QMutexLocker chiuso(&Piccole().chiave);
+            if (const QImage* i = Piccole().immagini.object(percorso)) intera = *i;
+        }
+        if (!intera.isNull())
+            return intera.size() == lato
+                       ? intera
+                       : intera.scaled(lato, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     QImage immagine = Leggi(percorso, file.suffix().toLower().toLatin1(), lato);
     if (immagine.isNull()) immagine = Leggi(percorso, {}, lato);
     if (!immagine.isNull() && Misurato(lato) && immagine.size() != lato)
