@@ -33,22 +33,34 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYP
   -DCMAKE_UNITY_BUILD=ON -DBRENVALTO_MEDIA_DIR="$PWD/build/bin" >/dev/null
 wait "$configura"
 
-# The sanitizer build compiles alongside the normal build and its tests, at a lower
-# priority, on the cores they leave idle (the normal build's first precompiled
-# headers, its links, its tests' last few processes); its output is shown once the
-# normal tests are done.
+# The two builds compile side by side, at one priority: held back, the sanitizer
+# build finished a quarter of a minute after the normal one, its tests after that.
+# The normal tests then run at a lower priority, so that what is left of the sanitizer
+# build goes first and they fill the cores it leaves; the sanitizer tests start once
+# both builds are done (they read the media the normal build makes), beside the last
+# normal ones. Each part's output is shown once all are done, in this order.
 registro=build-asan/compilazione.log
-nice -n 10 cmake --build build-asan -j "$jobs" --target "${bersagli_asan[@]}" >"$registro" 2>&1 &
+cmake --build build-asan -j "$jobs" --target "${bersagli_asan[@]}" >"$registro" 2>&1 &
 compilazione=$!
 esito=0
 cmake --build build -j "$jobs" --target "${bersagli[@]}" || esito=$?
+prove_normali=build/prove.log
+prove_asan=build-asan/prove.log
+rm -f "$prove_normali" "$prove_asan"
 if [ "$esito" -eq 0 ]; then
-  (cd build && ctest --output-on-failure -j "$jobs") || esito=$?
+  (cd build && nice -n 15 ctest --output-on-failure -j "$jobs") >"$prove_normali" 2>&1 &
+  prove=$!
 fi
 compilato=0
 wait "$compilazione" || compilato=$?
+esito_asan=0
+if [ "$esito" -eq 0 ] && [ "$compilato" -eq 0 ]; then
+  (cd build-asan && ctest --output-on-failure -j "$jobs") >"$prove_asan" 2>&1 || esito_asan=$?
+fi
+if [ "$esito" -eq 0 ]; then wait "$prove" || esito=$?; fi
+[ ! -f "$prove_normali" ] || cat "$prove_normali"
 cat "$registro"
+[ ! -f "$prove_asan" ] || cat "$prove_asan"
 [ "$esito" -eq 0 ] || exit "$esito"
 [ "$compilato" -eq 0 ] || exit "$compilato"
-
-(cd build-asan && ctest --output-on-failure -j "$jobs")
+exit "$esito_asan"
