@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "frame/SchedaEsercizio.h"
 #include "platform/Controlli.h"
 #include "platform/Figura.h"
 #include "platform/Schermi.h"
@@ -119,6 +120,8 @@ PaginaCatalogo::PaginaCatalogo(int pagina)
     const Pagina& p = Pagine()[pagina];
     impostaSfondo(p.sfondo);
     setCursor(controlli::CursorePersonale());
+    // The child reads the page before opening an exercise.
+    SchedaEsercizio::PreparaImmagini();
 
     const double colonnaDestra = pagina == 4 ? 4920 : 4800;
     const double primaRiga = (pagina == 1 || pagina == 2) ? 240 : 120;

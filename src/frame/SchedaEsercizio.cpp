@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "frame/ControlliCondivisi.h"
 #include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
 #include "platform/Servizi.h"
@@ -55,6 +56,14 @@ SchedaEsercizio::SchedaEsercizio(const InfoScheda& info, int larghezzaTela, int 
     connect(MenuAzzera, &QAction::triggered, this, &SchedaEsercizio::MenuAzzera_Click);
     connect(MenuInformazioni, &QAction::triggered, this, &SchedaEsercizio::MenuInformazioni_Click);
     connect(mnuEsci, &QAction::triggered, this, &SchedaEsercizio::mnuEsci_Click);
+}
+
+void SchedaEsercizio::PreparaImmagini() {
+    controlli::PreparaImmagini(
+        {piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/esatto.png")),
+         piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/errato.png")),
+         piattaforma::PercorsoProgramma(QStringLiteral("immagini/interfaccia/avanti.png")),
+         PercorsoCarta(QStringLiteral("a"), 0)});
 }
 
 void SchedaEsercizio::collocaContatori(double sinistraEsatti, double sinistraErrati, double alto,

@@ -21,6 +21,10 @@ class SchedaEsercizio : public Schermo {
 
     const InfoScheda& info() const { return info_; }
 
+    // What the first opening of an exercise would decode, got ready beforehand: the
+    // faces of right and wrong, "avanti" and the reader of the cards.
+    static void PreparaImmagini();
+
     void Form_Load() override;
     void Form_Activate() override;
 

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QSemaphore>
+#include <QSet>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QThread>
@@ -355,17 +356,15 @@ QImage Decodifica(const QString& percorso, const QSize& lato) {
     // probes the file with each; a file whose name lies is read again by its content.
     const QFileInfo file(percorso);
     if (!file.isFile()) return {};
-    if (Misurato(lato)) {
-        QImage intera;
-        {
-            const QMutexLocker chiuso(&Piccole().chiave);
-            if (const QImage* i = Piccole().immagini.object(percorso)) intera = *i;
-        }
-        if (!intera.isNull())
-            return intera.size() == lato
-                       ? intera
-                       : intera.scaled(lato, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage intera;
+    {
+        const QMutexLocker chiuso(&Piccole().chiave);
+        if (const QImage* i = Piccole().immagini.object(percorso)) intera = *i;
     }
+    if (!intera.isNull())
+        return !Misurato(lato) || intera.size() == lato
+                   ? intera
+                   : intera.scaled(lato, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage immagine = Leggi(percorso, file.suffix().toLower().toLatin1(), lato);
     if (immagine.isNull()) immagine = Leggi(percorso, {}, lato);
     if (!immagine.isNull() && Misurato(lato) && immagine.size() != lato)
@@ -453,6 +452,32 @@ void CaricaImmagini(const QList<std::pair<QLabel*, QString>>& elenco) {
         for (Lavoro& l : lavori->elenco) Conserva(l.chiave, std::move(l.fatto));
     }
     for (const auto& [etichetta, percorso] : elenco) CaricaImmagine(etichetta, percorso);
+}
+
+void PreparaImmagini(const QStringList& percorsi) {
+    static QMutex chiave;
+    static QSet<QString> pronte;
+    for (const QString& percorso : percorsi) {
+        {
+            const QMutexLocker chiuso(&chiave);
+            if (pronte.contains(percorso)) continue;
+            pronte.insert(percorso);
+        }
+        Decodificatori().start([percorso] {
+            const QFileInfo file(percorso);
+            if (!file.isFile()) return;
+            QImageReader lettore(percorso, file.suffix().toLower().toLatin1());
+            lettore.setAutoDetectImageFormat(false);
+            const QSize lato = lettore.size();
+            if (!lato.isValid() || lato.width() > kLatoPiccola || lato.height() > kLatoPiccola)
+                return;
+            QImage intera = lettore.read();
+            if (intera.isNull()) return;
+            const QMutexLocker chiuso(&Piccole().chiave);
+            if (!Piccole().immagini.contains(percorso))
+                Piccole().immagini.insert(percorso, new QImage(std::move(intera)));
+        });
+    }
 }
 
 void CaricaImmagine(QLabel* immagine, const QString& percorso) {

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <utility>
 
@@ -34,6 +35,11 @@ void CaricaImmagine(QLabel* immagine, const QString& percorso);
 // machine's cores: a screen of eleven cards would otherwise take more than a frame.
 void CaricaImmagini(const QList<std::pair<QLabel*, QString>>& elenco);
 
+// Gets ready, on the decoding threads and without waiting for them, what these
+// pictures will need: the small ones decoded, the readers of the others' formats
+// loaded. For a page a child looks at before opening the screens that show them.
+void PreparaImmagini(const QStringList& percorsi);
+
 // A picture decoded at the given size (its own size when empty); null when missing
 // or broken. The last ones asked for are kept, up to a few megabytes, as screens
 // that follow each other show the same ones.
@@ -52,8 +58,8 @@ QCursor CursorePersonale();
 
 // The program's look and feel, set once after the application is made: its style, its
 // fonts, the mark on the control that holds the keyboard focus, the bound of Qt's pixmap
-// cache, how large blocks of memory are taken, and access keys that act at once. The measuring tools call it too, so they
-// measure what the program shows.
+// cache, how large blocks of memory are taken, and access keys that act at once. The measuring
+// tools call it too, so they measure what the program shows.
 void PreparaAspetto();
 
 }  // namespace controlli

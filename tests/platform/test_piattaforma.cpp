@@ -286,6 +286,34 @@ class TestPiattaforma : public supporto::ProvaSchermi {
         }
     }
 
+    // A picture got ready ahead, whether or not the threads are done with it, shows as
+    // one read afresh; a missing file or a large one got ready changes nothing.
+    void immagineGiaPreparata() {
+        QTemporaryDir cartella;
+        QImage i(64, 48, QImage::Format_ARGB32);
+        i.fill(Qt::transparent);
+        QPainter p(&i);
+        p.fillRect(0, 0, 32, 48, Qt::red);
+        p.fillRect(32, 0, 32, 24, QColor(0, 0, 255, 128));
+        p.end();
+        const QString pronta = cartella.filePath("pronta.png");
+        const QString nuova = cartella.filePath("nuova.png");
+        const QString grande = cartella.filePath("grande.jpg");
+        QVERIFY(i.save(pronta, "PNG") && i.save(nuova, "PNG"));
+        QVERIFY(i.scaled(300, 420).save(grande, "JPG"));
+        controlli::PreparaImmagini({pronta, cartella.filePath("manca.png"), grande, pronta});
+        auto mostra = [](const QString& percorso, QSize lato) {
+            QLabel l;
+            l.resize(lato);
+            controlli::CaricaImmagine(&l, percorso);
+            return l.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        for (const QSize& lato : {QSize(141, 124), QSize(64, 48), QSize(20, 90)})
+            QCOMPARE(mostra(pronta, lato), mostra(nuova, lato));
+        QCOMPARE(mostra(grande, {150, 210}).size(), QSize(150, 210));
+        QVERIFY(mostra(cartella.filePath("manca.png"), {10, 10}).isNull());
+    }
+
     void percorsi() {
         piattaforma::servizi().cartellaProgramma = "/opt/b";
         QCOMPARE(piattaforma::PercorsoProgramma("\\immagini\\carte10\\C7.jpg"),
