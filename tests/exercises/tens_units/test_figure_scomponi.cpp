@@ -87,7 +87,8 @@ class TestFigureScomponi : public ProvaSchermi {
         QCOMPARE(Stato().NumeroCorrente, corrente);
         for (int i = 0; i <= 10; ++i) {
             const QString atteso = mazzo.isEmpty() ? simbolo(i) : carta(mazzo, i);
-            QVERIFY2(PercorsoImmagine(schedaScomponi()->Image2[i]).endsWith(atteso), qPrintable(atteso));
+            QVERIFY2(PercorsoImmagine(schedaScomponi()->Image2[i]).endsWith(atteso),
+                     qPrintable(atteso));
             QVERIFY(schedaScomponi()->Image2[i]->isEnabled());
         }
         QVERIFY(postoScomponi(0).isEmpty());
@@ -133,8 +134,10 @@ class TestFigureScomponi : public ProvaSchermi {
         QCOMPARE(int(Stato().QuantiEsatti), esatti);
         QCOMPARE(int(Stato().QuantiErrati), errati);
         QCOMPARE(amb->caso.estratti, 3 + esatti);
-        QCOMPARE(postoScomponi(0), decina < 0 ? QString() : PercorsoImmagine(schedaScomponi()->Image2[decina]));
-        QCOMPARE(postoScomponi(1), unita < 0 ? QString() : PercorsoImmagine(schedaScomponi()->Image2[unita]));
+        QCOMPARE(postoScomponi(0),
+                 decina < 0 ? QString() : PercorsoImmagine(schedaScomponi()->Image2[decina]));
+        QCOMPARE(postoScomponi(1),
+                 unita < 0 ? QString() : PercorsoImmagine(schedaScomponi()->Image2[unita]));
         QCOMPARE(int(Stato().NumeroCorrente), resta);
         QCOMPARE(testo(s, "Label3"), QString::number(numero));
         QCOMPARE(avanti(s)->isEnabled(), esatti == 1);
@@ -222,7 +225,8 @@ class TestFigureScomponi : public ProvaSchermi {
         avanti(s)->click();
         QCOMPARE(testo(s, "Label3"), QString("DICIASSETTE"));
         QCOMPARE(amb->caso.estratti, 5);
-        for (int i = 0; i <= 10; ++i) QCOMPARE(PercorsoImmagine(schedaScomponi()->Image2[i]), prima[i]);
+        for (int i = 0; i <= 10; ++i)
+            QCOMPARE(PercorsoImmagine(schedaScomponi()->Image2[i]), prima[i]);
     }
 
     // Without the picture files the controls stay empty and the item still works.
