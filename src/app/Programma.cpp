@@ -83,12 +83,7 @@ Programma::Programma(const QString& cartellaDisco) : s_(std::make_unique<Servizi
 
 Programma::~Programma() {
     s_->caratteri->wait();
-    auto& s = piattaforma::servizi();
-    s.messaggi = nullptr;
-    s.suoni = nullptr;
-    s.orologio = nullptr;
-    s.caso = nullptr;
-    s.termina = nullptr;
+    piattaforma::servizi() = {};
 }
 
 void Programma::avvia() {

@@ -323,20 +323,31 @@ Sorgenti& Piccole() {
     return s;
 }
 
+QImage PiccolaConservata(const QString& percorso) {
+    const QMutexLocker chiuso(&Piccole().chiave);
+    const QImage* i = Piccole().immagini.object(percorso);
+    return i ? *i : QImage();
+}
+
+// A small picture read whole and kept; null, and nothing read, for a larger one (its
+// header is read, which loads the reader of its format).
+QImage LeggiPiccola(QImageReader& lettore, const QString& percorso) {
+    const QSize sorgente = lettore.size();
+    if (!sorgente.isValid() || sorgente.width() > kLatoPiccola || sorgente.height() > kLatoPiccola)
+        return {};
+    QImage intera = lettore.read();
+    if (!intera.isNull()) {
+        const QMutexLocker chiuso(&Piccole().chiave);
+        Piccole().immagini.insert(percorso, new QImage(intera));
+    }
+    return intera;
+}
+
 QImage Leggi(const QString& percorso, const QByteArray& formato, const QSize& lato) {
     QImageReader lettore(percorso, formato);
     lettore.setAutoDetectImageFormat(formato.isEmpty());
     if (!Misurato(lato)) return lettore.read();
-    const QSize sorgente = lettore.size();
-    if (sorgente.isValid() && sorgente.width() <= kLatoPiccola &&
-        sorgente.height() <= kLatoPiccola) {
-        QImage intera = lettore.read();
-        if (!intera.isNull()) {
-            const QMutexLocker chiuso(&Piccole().chiave);
-            Piccole().immagini.insert(percorso, new QImage(intera));
-        }
-        return intera;
-    }
+    if (QImage piccola = LeggiPiccola(lettore, percorso); !piccola.isNull()) return piccola;
     // Above five eighths of its size, the JPEG reader's own scaling (in eighths) costs
     // more than reading it whole and smoothing it down.
     const QByteArray letto = lettore.format();
@@ -356,11 +367,7 @@ QImage Decodifica(const QString& percorso, const QSize& lato) {
     // probes the file with each; a file whose name lies is read again by its content.
     const QFileInfo file(percorso);
     if (!file.isFile()) return {};
-    QImage intera;
-    {
-        const QMutexLocker chiuso(&Piccole().chiave);
-        if (const QImage* i = Piccole().immagini.object(percorso)) intera = *i;
-    }
+    const QImage intera = PiccolaConservata(percorso);
     if (!intera.isNull())
         return !Misurato(lato) || intera.size() == lato
                    ? intera
@@ -455,27 +462,17 @@ void CaricaImmagini(const QList<std::pair<QLabel*, QString>>& elenco) {
 }
 
 void PreparaImmagini(const QStringList& percorsi) {
-    static QMutex chiave;
+    // Each path once: a page shown again has nothing new to get ready.
     static QSet<QString> pronte;
     for (const QString& percorso : percorsi) {
-        {
-            const QMutexLocker chiuso(&chiave);
-            if (pronte.contains(percorso)) continue;
-            pronte.insert(percorso);
-        }
+        if (pronte.contains(percorso)) continue;
+        pronte.insert(percorso);
         Decodificatori().start([percorso] {
             const QFileInfo file(percorso);
-            if (!file.isFile()) return;
+            if (!file.isFile() || !PiccolaConservata(percorso).isNull()) return;
             QImageReader lettore(percorso, file.suffix().toLower().toLatin1());
             lettore.setAutoDetectImageFormat(false);
-            const QSize lato = lettore.size();
-            if (!lato.isValid() || lato.width() > kLatoPiccola || lato.height() > kLatoPiccola)
-                return;
-            QImage intera = lettore.read();
-            if (intera.isNull()) return;
-            const QMutexLocker chiuso(&Piccole().chiave);
-            if (!Piccole().immagini.contains(percorso))
-                Piccole().immagini.insert(percorso, new QImage(std::move(intera)));
+            LeggiPiccola(lettore, percorso);
         });
     }
 }

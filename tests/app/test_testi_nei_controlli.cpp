@@ -124,11 +124,7 @@ void MisuraDiDesign(Schermo* s) {
 class TestTestiNeiControlli : public supporto::ProvaSchermi {
     Q_OBJECT
   private slots:
-    void schermi_data() {
-        QTest::addColumn<QString>("nome");
-        for (const QString& nome : supporto::tuttiGliSchermi())
-            QTest::newRow(qPrintable(nome)) << nome;
-    }
+    void schermi_data() { supporto::righePerOgniSchermo(); }
     void schermi() {
         QFETCH(QString, nome);
         QVERIFY2(schermi::esiste(nome), "not registered");

@@ -393,11 +393,7 @@ class TestAspettoSchermi : public QObject {
 
     // Every screen at start, every control on it disabled and focused in turn; then
     // the exercises after a wrong and after a right answer.
-    void schermi_data() {
-        QTest::addColumn<QString>("nome");
-        for (const QString& nome : supporto::tuttiGliSchermi())
-            QTest::newRow(qPrintable(nome)) << nome;
-    }
+    void schermi_data() { supporto::righePerOgniSchermo(); }
     void schermi() {
         QFETCH(QString, nome);
         Schermo* s = mostra(nome);

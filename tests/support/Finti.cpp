@@ -64,12 +64,7 @@ AmbienteServizi::AmbienteServizi() {
 }
 
 AmbienteServizi::~AmbienteServizi() {
-    auto& s = piattaforma::servizi();
-    s.messaggi = nullptr;
-    s.suoni = nullptr;
-    s.orologio = nullptr;
-    s.caso = nullptr;
-    s.termina = nullptr;
+    piattaforma::servizi() = {};
 }
 
 void AmbienteServizi::scriviSulDisco(const QString& relativo, const QByteArray& contenuto) {

@@ -141,6 +141,12 @@ inline QStringList tuttiGliSchermi() {
     return l;
 }
 
+// One data row per screen, in a column "nome".
+inline void righePerOgniSchermo() {
+    QTest::addColumn<QString>("nome");
+    for (const QString& nome : tuttiGliSchermi()) QTest::newRow(qPrintable(nome)) << nome;
+}
+
 // The answers a child may try on an exercise without knowing its item: on a typed
 // screen a number out of range, then every number in figures and in words; on the
 // others a click on each button but "avanti".
