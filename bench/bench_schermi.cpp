@@ -56,11 +56,12 @@ void CambioSchermo(benchmark::State& stato, const char* a, const char* b) {
 // The way a child goes: each page of the catalogue, and from it each of its exercises
 // once and back, every screen built for the first time in the run. Each change of
 // screen is timed; the counters give the whole tour's median, 95th percentile and
-// worst change, and the worst screen's own change into it. GIRO_DETTAGLIO=1 prints each
+// worst change, and the pictures read from their files. GIRO_DETTAGLIO=1 prints each
 // change on stderr.
 void Giro(benchmark::State& stato) {
     std::vector<double> ms;
     double peggiore = 0;
+    const int letturePrima = controlli::ImmaginiLette();
     for (auto _ : stato) {
         finti::Ambiente amb;
         schermi::mostra(QStringLiteral("FormMenu"));
@@ -96,6 +97,8 @@ void Giro(benchmark::State& stato) {
     stato.counters["mediana_ms"] = Quantile(ms, 0.5);
     stato.counters["p95_ms"] = Quantile(ms, 0.95);
     stato.counters["max_ms"] = peggiore;
+    // Pictures read from their files: each once, unless the cache lets one go.
+    stato.counters["letture"] = controlli::ImmaginiLette() - letturePrima;
 }
 
 // One move of a dragged tile: the snapshot follows the pointer and is painted again.

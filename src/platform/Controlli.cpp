@@ -343,7 +343,10 @@ QImage LeggiPiccola(QImageReader& lettore, const QString& percorso) {
     return intera;
 }
 
+std::atomic<int> g_letture{0};
+
 QImage Leggi(const QString& percorso, const QByteArray& formato, const QSize& lato) {
+    ++g_letture;
     QImageReader lettore(percorso, formato);
     lettore.setAutoDetectImageFormat(formato.isEmpty());
     if (!Misurato(lato)) return lettore.read();
@@ -401,6 +404,22 @@ QThreadPool& Decodificatori() {
     return pool;
 }
 
+void Mostra(QLabel* immagine, const QString& percorso, const QPixmap& p) {
+    // Decoded at the size shown, the picture needs no stretched copy in the label.
+    immagine->setScaledContents(false);
+    immagine->setAlignment(Qt::AlignCenter);
+    immagine->removeEventFilter(Ricarica());
+    // The path stays even when the file could not be read: it says which picture the
+    // control stands for, and a copy of the control stands for the same.
+    immagine->setProperty(kPercorso, percorso);
+    if (p.isNull()) {
+        immagine->clear();
+        return;
+    }
+    immagine->setPixmap(p);
+    immagine->installEventFilter(Ricarica());
+}
+
 }  // namespace
 
 QPixmap Immagine(const QString& percorso, const QSize& lato) {
@@ -432,13 +451,19 @@ void CaricaImmagini(const QList<std::pair<QLabel*, QString>>& elenco) {
         }
     };
     auto lavori = std::make_shared<Lavori>();
+    // Held here until shown: the pictures decoded below push the oldest out of the
+    // cache, and a screen's own pictures may not all fit in it on a large display.
+    QHash<QString, QPixmap> pronte;
+    QSet<QString> chieste;
     for (const auto& [etichetta, percorso] : elenco) {
         if (percorso.isEmpty()) continue;
         const QString chiave = Chiave(percorso, etichetta->size());
-        if (Figure().contains(chiave)) continue;
-        if (std::any_of(lavori->elenco.begin(), lavori->elenco.end(),
-                        [&](const Lavoro& l) { return l.chiave == chiave; }))
+        if (chieste.contains(chiave)) continue;
+        chieste.insert(chiave);
+        if (const QPixmap* p = Figure().object(chiave)) {
+            pronte.insert(chiave, *p);
             continue;
+        }
         lavori->elenco.push_back({percorso, etichetta->size(), chiave, {}});
     }
     // The largest first: the last to finish sets when the screen can be shown.
@@ -456,9 +481,22 @@ void CaricaImmagini(const QList<std::pair<QLabel*, QString>>& elenco) {
         // machine a helper not yet started costs nothing.
         const int miei = lavori->lavora(false);
         lavori->fatti.acquire(quanti - miei);
-        for (Lavoro& l : lavori->elenco) Conserva(l.chiave, std::move(l.fatto));
+        for (Lavoro& l : lavori->elenco)
+            pronte.insert(l.chiave, Conserva(l.chiave, std::move(l.fatto)));
     }
-    for (const auto& [etichetta, percorso] : elenco) CaricaImmagine(etichetta, percorso);
+    for (const auto& [etichetta, percorso] : elenco) {
+        if (percorso.isEmpty()) {
+            Mostra(etichetta, percorso, {});
+            continue;
+        }
+        const auto p = pronte.constFind(Chiave(percorso, etichetta->size()));
+        Mostra(etichetta, percorso,
+               p != pronte.constEnd() ? *p : Immagine(percorso, etichetta->size()));
+    }
+}
+
+int ImmaginiLette() {
+    return g_letture;
 }
 
 void PreparaImmagini(const QStringList& percorsi) {
@@ -472,26 +510,14 @@ void PreparaImmagini(const QStringList& percorsi) {
             if (!file.isFile() || !PiccolaConservata(percorso).isNull()) return;
             QImageReader lettore(percorso, file.suffix().toLower().toLatin1());
             lettore.setAutoDetectImageFormat(false);
-            LeggiPiccola(lettore, percorso);
+            if (!LeggiPiccola(lettore, percorso).isNull()) ++g_letture;
         });
     }
 }
 
 void CaricaImmagine(QLabel* immagine, const QString& percorso) {
-    // Decoded at the size shown, the picture needs no stretched copy in the label.
-    immagine->setScaledContents(false);
-    immagine->setAlignment(Qt::AlignCenter);
-    immagine->removeEventFilter(Ricarica());
-    const QPixmap p = percorso.isEmpty() ? QPixmap() : Immagine(percorso, immagine->size());
-    // The path stays even when the file could not be read: it says which picture the
-    // control stands for, and a copy of the control stands for the same.
-    immagine->setProperty(kPercorso, percorso);
-    if (p.isNull()) {
-        immagine->clear();
-        return;
-    }
-    immagine->setPixmap(p);
-    immagine->installEventFilter(Ricarica());
+    Mostra(immagine, percorso,
+           percorso.isEmpty() ? QPixmap() : Immagine(percorso, immagine->size()));
 }
 
 QCursor CursorePersonale() {

@@ -35,6 +35,10 @@ void CaricaImmagine(QLabel* immagine, const QString& percorso);
 // machine's cores: a screen of eleven cards would otherwise take more than a frame.
 void CaricaImmagini(const QList<std::pair<QLabel*, QString>>& elenco);
 
+// How many times a picture has been read from its file so far: the work that showing
+// screens has cost, which the cache of pictures saves.
+int ImmaginiLette();
+
 // Gets ready, on the decoding threads and without waiting for them, what these
 // pictures will need: the small ones decoded, the readers of the others' formats
 // loaded. For a page a child looks at before opening the screens that show them.

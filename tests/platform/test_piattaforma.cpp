@@ -234,6 +234,50 @@ class TestPiattaforma : public supporto::ProvaSchermi {
         }
     }
 
+    // Each picture of a screen is read from its file once, even when the screen's
+    // pictures do not all fit in the cache together, or when those already kept are
+    // pushed out of it by the others.
+    void immaginiDiUnoSchermoLetteUnaVolta_data() {
+        QTest::addColumn<int>("lato");
+        QTest::addColumn<int>("giaViste");
+        QTest::addColumn<int>("nuove");
+        QTest::newRow("more than the cache holds") << 400 << 0 << 12;
+        QTest::newRow("those kept pushed out") << 300 << 3 << 8;
+    }
+    void immaginiDiUnoSchermoLetteUnaVolta() {
+        QFETCH(int, lato);
+        QFETCH(int, giaViste);
+        QFETCH(int, nuove);
+        QTemporaryDir cartella;
+        const int quante = giaViste + nuove;
+        auto colore = [&](int i) { return QColor::fromHsv(i * 300 / quante, 255, 255); };
+        std::vector<std::unique_ptr<QLabel>> etichette;
+        QList<std::pair<QLabel*, QString>> elenco;
+        for (int i = 0; i < quante; ++i) {
+            // Larger than the interface's small pictures, which are kept apart.
+            QImage img(200, 200, QImage::Format_RGB32);
+            img.fill(colore(i));
+            const QString percorso = cartella.filePath(QStringLiteral("%1.png").arg(i));
+            QVERIFY(img.save(percorso, "PNG"));
+            etichette.push_back(std::make_unique<QLabel>());
+            etichette.back()->resize(lato, lato);
+            elenco.append({etichette.back().get(), percorso});
+        }
+        for (int i = 0; i < giaViste; ++i) {
+            QLabel vista;
+            vista.resize(lato, lato);
+            controlli::CaricaImmagine(&vista, elenco[i].second);
+        }
+        const int prima = controlli::ImmaginiLette();
+        controlli::CaricaImmagini(elenco);
+        QCOMPARE(controlli::ImmaginiLette() - prima, nuove);
+        for (int i = 0; i < quante; ++i) {
+            const QImage visto = etichette[static_cast<size_t>(i)]->pixmap().toImage();
+            QCOMPARE(visto.size(), QSize(lato, lato));
+            QCOMPARE(visto.pixel(lato / 2, lato / 2), colore(i).rgb());
+        }
+    }
+
     // Pictures are kept by file and size: every control shows its own picture at its
     // own size, the same as one read afresh, smaller than the file or larger; two pictures
     // of one name in two folders stay two pictures.
