@@ -485,13 +485,12 @@ void CaricaImmagini(const QList<std::pair<QLabel*, QString>>& elenco) {
             pronte.insert(l.chiave, Conserva(l.chiave, std::move(l.fatto)));
     }
     for (const auto& [etichetta, percorso] : elenco) {
-        if (percorso.isEmpty()) {
-            Mostra(etichetta, percorso, {});
-            continue;
-        }
-        const auto p = pronte.constFind(Chiave(percorso, etichetta->size()));
-        Mostra(etichetta, percorso,
-               p != pronte.constEnd() ? *p : Immagine(percorso, etichetta->size()));
+        const auto p = percorso.isEmpty() ? pronte.constEnd()
+                                          : pronte.constFind(Chiave(percorso, etichetta->size()));
+        if (p != pronte.constEnd())
+            Mostra(etichetta, percorso, *p);
+        else
+            CaricaImmagine(etichetta, percorso);
     }
 }
 
