@@ -1,12 +1,21 @@
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "Finti.h"
 #include "Prove.h"
@@ -40,6 +49,89 @@ class LimiteDimensione {
     void (*vecchioSegnale_)(int) = nullptr;
     bool attivo_ = false;
 };
+
+// Permissions do not stop root, and the test command runs as root: the call is made in
+// a child process, which as root first becomes "nobody", and the disk folder, with all
+// it holds, is handed to that user, so its modes alone decide. Returns what the call
+// returned; nothing when the test is skipped or failed here.
+std::optional<QByteArray> comeUtenteComune(const QString& disco,
+                                           const std::function<QByteArray()>& chiamata) {
+    uid_t uid = geteuid();
+    gid_t gid = getegid();
+    const bool root = uid == 0;
+    if (root) {
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody) {
+            QTest::qSkip("no user \"nobody\" to give up root for", __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        uid = nobody->pw_uid;
+        gid = nobody->pw_gid;
+        QStringList percorsi{disco};
+        QDirIterator it(disco,
+                        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) percorsi.append(it.next());
+        for (const QString& p : percorsi)
+            if (::lchown(QFile::encodeName(p).constData(), uid, gid) != 0) {
+                QTest::qFail(qPrintable(p + ": lchown: " + strerror(errno)), __FILE__, __LINE__);
+                return std::nullopt;
+            }
+    }
+
+    int tubo[2];
+    if (::pipe2(tubo, O_CLOEXEC) != 0) {
+        QTest::qFail(qPrintable(QStringLiteral("pipe: ") + strerror(errno)), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    // The only other thread, QtTest's watchdog, waits meanwhile: the child inherits no
+    // lock held.
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        // The first byte: '=' before the answer, '?' before why it cannot be asked here.
+        QByteArray dati;
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+            dati = QByteArray("?cannot become nobody here: ") + strerror(errno);
+        else if (::access(QFile::encodeName(disco).constData(), X_OK) != 0)
+            dati = "?the temporary folder is out of nobody's reach";
+        else
+            dati = '=' + chiamata();
+        for (qsizetype fatto = 0; fatto < dati.size();) {
+            const ssize_t n = ::write(tubo[1], dati.constData() + fatto,
+                                      static_cast<size_t>(dati.size() - fatto));
+            if (n <= 0) ::_exit(1);
+            fatto += n;
+        }
+        ::_exit(0);  // no exit handlers, no leak check: those are the parent's
+    }
+    ::close(tubo[1]);
+    QByteArray dati;
+    if (figlio > 0) {
+        char blocco[512];
+        for (ssize_t n; (n = ::read(tubo[0], blocco, sizeof blocco)) != 0;)
+            if (n > 0)
+                dati.append(blocco, n);
+            else if (errno != EINTR)
+                break;
+    }
+    ::close(tubo[0]);
+    int stato = -1;
+    if (figlio > 0)
+        while (::waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+        }
+    if (figlio < 0 || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0 || dati.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("the child process failed (fork %1, status %2)")
+                                    .arg(figlio)
+                                    .arg(stato)),
+                     __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    if (dati.startsWith('?')) {
+        QTest::qSkip(dati.constData() + 1, __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    return dati.mid(1);
+}
 
 const QByteArray kRecord8 = " 8 \r\n 2 \r\n 95 \r\n17/12/2026\r\n";
 
@@ -418,7 +510,6 @@ void TestDiscoAlunno::esisteFile() {
         cartellaDisco = suDisco("floppy");
     }
     if (caso == "discoIlleggibile") {
-        if (geteuid() == 0) QSKIP("permissions do not stop root from reading");
         QDir(amb_->disco.path()).mkdir("floppy");
         QVERIFY(::chmod(QFile::encodeName(suDisco("floppy")).constData(), 0) == 0);
         cartellaDisco = suDisco("floppy");
@@ -426,11 +517,17 @@ void TestDiscoAlunno::esisteFile() {
     if (caso == "ciclo") QVERIFY(QFile::link(suDisco(relativo), suDisco(relativo)));
 
     const QString percorso = piattaforma::PercorsoDisco(relativo);
-    if (atteso == 1)
-        QVERIFY_THROWS_EXCEPTION(ErroreDisco, EsisteFile(percorso));
-    else
-        QCOMPARE(EsisteFile(percorso), Intero(atteso));
-    if (caso == "discoIlleggibile") ::chmod(QFile::encodeName(suDisco("floppy")).constData(), 0755);
+    auto esiste = [&]() -> QByteArray {
+        try {
+            return QByteArray::number(EsisteFile(percorso));
+        } catch (const ErroreDisco&) {
+            return "errore";
+        }
+    };
+    const auto risposta = caso == "discoIlleggibile" ? comeUtenteComune(amb_->disco.path(), esiste)
+                                                     : std::optional(esiste());
+    if (!risposta) return;
+    QCOMPARE(*risposta, atteso == 1 ? QByteArray("errore") : QByteArray::number(atteso));
 }
 
 void TestDiscoAlunno::percorsi() {
@@ -504,7 +601,6 @@ void TestDiscoAlunno::aggiuntaFallita() {
     QFETCH(QString, caso);
     QString percorso = suDisco("eseguito45.zev");
     if (caso == "solaLettura") {
-        if (geteuid() == 0) QSKIP("permissions do not stop root from writing");
         QDir(amb_->disco.path()).mkdir("protetta");
         QVERIFY(::chmod(QFile::encodeName(suDisco("protetta")).constData(), 0555) == 0);
         percorso = suDisco("protetta/eseguito45.zev");
@@ -517,11 +613,17 @@ void TestDiscoAlunno::aggiuntaFallita() {
         QDir(amb_->disco.path()).mkdir("eseguito45.zev");
     }
 
-    QString errore;
-    const bool scritto = AggiungiRecord(percorso, kRecord8, &errore);
-    if (caso == "solaLettura") ::chmod(QFile::encodeName(suDisco("protetta")).constData(), 0755);
-    QVERIFY(!scritto);
-    QVERIFY(!errore.isEmpty());
+    // Whether it was written, then the reason given.
+    auto aggiungi = [&] {
+        QString errore;
+        const bool scritto = AggiungiRecord(percorso, kRecord8, &errore);
+        return QByteArray(scritto ? "1" : "0") + errore.toUtf8();
+    };
+    const auto risposta = caso == "solaLettura" ? comeUtenteComune(amb_->disco.path(), aggiungi)
+                                                : std::optional(aggiungi());
+    if (!risposta) return;
+    QCOMPARE(risposta->left(1), QByteArray("0"));
+    QVERIFY(risposta->size() > 1);
     if (caso == "cartella")
         QVERIFY(QFileInfo(percorso).isDir());
     else
