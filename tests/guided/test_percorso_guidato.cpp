@@ -112,6 +112,24 @@ class TestPercorsoGuidato : public supporto::ProvaSchermi {
         QCOMPARE(finti::NomiAperti(), QStringList{"FormBarre0"});
     }
 
+    // The example disk that the README's guided command runs on: its first page has an
+    // exercise to start, with no problem reading the disk.
+    void dischettoDiEsempio() {
+        const QString esempio = QFINDTESTDATA("../../examples/dischetto");
+        QVERIFY(!esempio.isEmpty());
+        piattaforma::servizi().cartellaDisco = esempio;
+        menu()->Command9_Click();
+        QCOMPARE(testi(), (QStringList{"Inserisci il tuo floppy.",
+                                       "Ciao Niccolò. Ti mostro l'elenco dei tuoi esercizi."}));
+        QCOMPARE(finti::NomiAperti(), QStringList{"FormBarre0"});
+        int prima = 0;
+        while (prima < pagina()->righe() && !riga(prima)->isEnabled()) ++prima;
+        QVERIFY2(prima < pagina()->righe(), "no exercise to start on the first page");
+        riga(prima)->click();
+        QVERIFY(testi().last().startsWith("Devi eseguire "));
+        QCOMPARE(finti::NomiAperti(), QStringList{QStringLiteral("Form0%1").arg(prima)});
+    }
+
     // --- drawing a row ---
 
     void riga_data() {
