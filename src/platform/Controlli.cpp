@@ -572,6 +572,7 @@ void PreparaAspetto() {
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
     TastiDiAccessoImmediati();
+    DoppioClicComeUno();
 }
 
 }  // namespace controlli

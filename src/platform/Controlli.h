@@ -62,8 +62,9 @@ QCursor CursorePersonale();
 
 // The program's look and feel, set once after the application is made: its style, its
 // fonts, the mark on the control that holds the keyboard focus, the bound of Qt's pixmap
-// cache, how large blocks of memory are taken, and access keys that act at once. The measuring
-// tools call it too, so they measure what the program shows.
+// cache, how large blocks of memory are taken, access keys that act at once, and a double
+// click on a button taken as one click. The measuring tools call it too, so they measure
+// what the program shows.
 void PreparaAspetto();
 
 }  // namespace controlli
