@@ -47,6 +47,7 @@ namespace {
 
 const char* const kColore = "coloreVB";
 const char* const kPercorso = "percorsoImmagine";
+const char* const kSoloFuoco = "soloPerIlFuoco";
 
 QColor Leggibile(const QColor& faccia, double soglia);
 
@@ -191,7 +192,8 @@ class MarcaFuoco : public QWidget {
 
 void SegnaFuoco(QWidget* ora) {
     static QPointer<MarcaFuoco> marca;
-    if (!ora || ora->isWindow() || ora->focusPolicy() == Qt::NoFocus) {
+    if (!ora || ora->isWindow() || ora->focusPolicy() == Qt::NoFocus ||
+        ora->property(kSoloFuoco).toBool()) {
         if (marca) marca->hide();
         return;
     }
@@ -541,6 +543,10 @@ QCursor CursorePersonale() {
         Q_UNUSED(svuotaAllaFine);
     }
     return *cursore;
+}
+
+void SoloPerIlFuoco(QWidget* w) {
+    w->setProperty(kSoloFuoco, true);
 }
 
 void PreparaAspetto() {
