@@ -1,8 +1,8 @@
 #include "platform/FiltroTasti.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -33,6 +33,8 @@ int CodiceCarattere(const QKeyEvent* e) {
 }
 
 namespace {
+
+const char* const kAllaPressione = "agisceAllaPressione";
 
 // Runs the handler on a character key; true when the key must not go further.
 // A changed code is sent on as a key of its own, which the caller lets pass.
@@ -90,12 +92,6 @@ bool AnteprimaTasti::eventFilter(QObject* oggetto, QEvent* evento) {
                   [this](int& codice) { schermo_->Form_KeyPress(codice); });
 }
 
-namespace {
-
-const char* const kAllaPressione = "agisceAllaPressione";
-
-}  // namespace
-
 FiltroPressione::FiltroPressione(QAbstractButton* pulsante, Gestore gestore)
     : QObject(pulsante), gestore_(std::move(gestore)) {
     pulsante->setProperty(kAllaPressione, true);
@@ -139,12 +135,14 @@ class UnClicPerDoppioClic : public QObject {
             return false;
         }
         const auto intervallo =
-            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+            static_cast<quint64>(QApplication::styleHints()->mouseDoubleClickInterval());
         if (!registrato_ || m->timestamp() < quando_ || m->timestamp() - quando_ >= intervallo)
             return false;
         if (cliccato_ == b) return !b->property(kAllaPressione).toBool();
-        // The click took its button away: this one only stands where it stood.
-        return !cliccato_ || !cliccato_->isVisible();
+        // The click took its button away, with its screen or behind a box it opened: this
+        // one only stands where it stood.
+        const QWidget* box = QApplication::activeModalWidget();
+        return !cliccato_ || !cliccato_->isVisible() || (box && box != cliccato_->window());
     }
 
   private:
