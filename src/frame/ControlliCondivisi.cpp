@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "platform/Controlli.h"
 #include "platform/FiltroTasti.h"
 #include "platform/Schermo.h"
 #include "platform/Servizi.h"
@@ -28,11 +29,13 @@ int CodiceTasto(int tastoQt) {
 
 void CasellaConsegna(QLineEdit* casella) {
     casella->setReadOnly(true);
+    controlli::SoloPerIlFuoco(casella);
     new FiltroCarattere(casella, [](int& codice) { codice = 0; });
 }
 
 void CasellaConsegna(QPlainTextEdit* casella) {
     casella->setReadOnly(true);
+    controlli::SoloPerIlFuoco(casella);
     new FiltroCarattere(casella, [](int& codice) { codice = 0; });
 }
 

@@ -19,7 +19,7 @@ bool NumeroScrittoUguale(const QString& testo, long long atteso);
 // Key code of a key as the screens know it: 13 for either Enter.
 int CodiceTasto(int tastoQt);
 
-// An instruction box that ignores every key.
+// An instruction box that ignores every key; the focus rests there unmarked.
 void CasellaConsegna(QLineEdit* casella);
 void CasellaConsegna(QPlainTextEdit* casella);
 

@@ -47,6 +47,7 @@ namespace {
 
 const char* const kColore = "coloreVB";
 const char* const kPercorso = "percorsoImmagine";
+const char* const kSoloFuoco = "soloPerIlFuoco";
 
 QColor Leggibile(const QColor& faccia, double soglia);
 
@@ -191,7 +192,8 @@ class MarcaFuoco : public QWidget {
 
 void SegnaFuoco(QWidget* ora) {
     static QPointer<MarcaFuoco> marca;
-    if (!ora || ora->isWindow() || ora->focusPolicy() == Qt::NoFocus) {
+    if (!ora || ora->isWindow() || ora->focusPolicy() == Qt::NoFocus ||
+        ora->property(kSoloFuoco).toBool()) {
         if (marca) marca->hide();
         return;
     }
@@ -543,6 +545,10 @@ QCursor CursorePersonale() {
     return *cursore;
 }
 
+void SoloPerIlFuoco(QWidget* w) {
+    w->setProperty(kSoloFuoco, true);
+}
+
 void PreparaAspetto() {
     QApplication::setStyle(new StileTinteUnite);
     // What a disabled box holds stays readable on it; captions are kept so by the style.
@@ -572,6 +578,7 @@ void PreparaAspetto() {
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
     TastiDiAccessoImmediati();
+    DoppioClicComeUno();
 }
 
 }  // namespace controlli

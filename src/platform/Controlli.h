@@ -60,10 +60,16 @@ double Contrasto(const QColor& a, const QColor& b);
 // The program's own mouse pointer, or the arrow when its picture is missing.
 QCursor CursorePersonale();
 
+// A control where the focus only rests and keys do nothing: an instruction, or a box
+// unseen on the screen. It gets no focus mark: round it, the mark made it look like a
+// box to fill in, and crossed the words of an instruction.
+void SoloPerIlFuoco(QWidget* w);
+
 // The program's look and feel, set once after the application is made: its style, its
 // fonts, the mark on the control that holds the keyboard focus, the bound of Qt's pixmap
-// cache, how large blocks of memory are taken, and access keys that act at once. The measuring
-// tools call it too, so they measure what the program shows.
+// cache, how large blocks of memory are taken, access keys that act at once, and a double
+// click on a button taken as one click. The measuring tools call it too, so they measure
+// what the program shows.
 void PreparaAspetto();
 
 }  // namespace controlli

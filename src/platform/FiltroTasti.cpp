@@ -1,10 +1,12 @@
 #include "platform/FiltroTasti.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,6 +33,8 @@ int CodiceCarattere(const QKeyEvent* e) {
 }
 
 namespace {
+
+const char* const kAllaPressione = "agisceAllaPressione";
 
 // Runs the handler on a character key; true when the key must not go further.
 // A changed code is sent on as a key of its own, which the caller lets pass.
@@ -90,6 +94,7 @@ bool AnteprimaTasti::eventFilter(QObject* oggetto, QEvent* evento) {
 
 FiltroPressione::FiltroPressione(QAbstractButton* pulsante, Gestore gestore)
     : QObject(pulsante), gestore_(std::move(gestore)) {
+    pulsante->setProperty(kAllaPressione, true);
     pulsante->installEventFilter(this);
 }
 
@@ -106,6 +111,45 @@ bool FiltroPressione::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 namespace {
+
+// Qt gives a button the second press of a double click as a double-click event, which
+// a button takes as a press: its release then clicks again. An application filter sees
+// the event before the button's own filters, so a button that acts on the press is
+// passed over here.
+class UnClicPerDoppioClic : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        const QEvent::Type tipo = evento->type();
+        if (tipo != QEvent::MouseButtonRelease && tipo != QEvent::MouseButtonDblClick) return false;
+        auto* b = qobject_cast<QAbstractButton*>(oggetto);
+        auto* m = static_cast<QMouseEvent*>(evento);
+        if (!b || m->button() != Qt::LeftButton) return false;
+        if (tipo == QEvent::MouseButtonRelease) {
+            // The release that clicks: over the button that the press put down.
+            if (b->isDown() && b->rect().contains(m->position().toPoint())) {
+                cliccato_ = b;
+                quando_ = m->timestamp();
+                registrato_ = true;
+            }
+            return false;
+        }
+        const auto intervallo =
+            static_cast<quint64>(QApplication::styleHints()->mouseDoubleClickInterval());
+        if (!registrato_ || m->timestamp() < quando_ || m->timestamp() - quando_ >= intervallo)
+            return false;
+        if (cliccato_ == b) return !b->property(kAllaPressione).toBool();
+        // The click took its button away, with its screen or behind a box it opened: this
+        // one only stands where it stood.
+        const QWidget* box = QApplication::activeModalWidget();
+        return !cliccato_ || !cliccato_->isVisible() || (box && box != cliccato_->window());
+    }
+
+  private:
+    QPointer<QAbstractButton> cliccato_;
+    quint64 quando_ = 0;
+    bool registrato_ = false;
+};
 
 class AccessoImmediato : public QObject {
   public:
@@ -131,6 +175,13 @@ class AccessoImmediato : public QObject {
 };
 
 }  // namespace
+
+void DoppioClicComeUno() {
+    static QPointer<UnClicPerDoppioClic> filtro;
+    if (filtro) return;
+    filtro = new UnClicPerDoppioClic(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filtro);
+}
 
 void TastiDiAccessoImmediati() {
     static QPointer<AccessoImmediato> filtro;

@@ -52,8 +52,9 @@ class AnteprimaTasti : public QObject {
 };
 
 // A button that acts on the mouse press: the handler gets 1 for the left button, 2
-// for the right one and 4 for the middle one. A disabled button does nothing; access
-// keys, Space and Enter never reach the handler.
+// for the right one and 4 for the middle one; each press counts, a double click's
+// second one too. A disabled button does nothing; access keys, Space and Enter never
+// reach the handler.
 class FiltroPressione : public QObject {
   public:
     using Gestore = std::function<void(int pulsante)>;
@@ -63,6 +64,13 @@ class FiltroPressione : public QObject {
   private:
     Gestore gestore_;
 };
+
+// A double click on a button is one click: its second press is dropped when the first
+// clicked that button, or clicked one that then went away with its screen, or behind a
+// box it opened, and left another under the pointer. Presses further apart than the system's
+// double-click interval are clicks of their own, and buttons that act on the press take every
+// press. Set once, for the application.
+void DoppioClicComeUno();
 
 // Access keys click their button at once, where Qt shows it pressed for 100 ms first;
 // the button shows it was pressed for that long afterwards. Set once, for the

@@ -199,6 +199,23 @@ bool Casella(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
 }
 
+bool SenzaCornice(const QWidget* w) {
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) return !e->hasFrame();
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->frameShape() == QFrame::NoFrame;
+    return false;
+}
+
+// A box where the focus only rests, where keys do nothing: an instruction that keeps
+// nothing typed, or a box drawn without a frame, unseen on the screen.
+bool SoloFuoco(const QWidget* w) {
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->isReadOnly() || SenzaCornice(w);
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->isReadOnly() || SenzaCornice(w);
+    return false;
+}
+
 bool PuoAvereFuoco(const QWidget* w) {
     return (w->focusPolicy() & Qt::TabFocus) &&
            (qobject_cast<const QAbstractButton*>(w) || Casella(w));
@@ -247,7 +264,8 @@ void ControllaTinta(Schermo* s, const QString& stato, QWidget* w, Difetti& d) {
 }
 
 // The mark on the control that holds the focus: the pixels with it against those with
-// the focus elsewhere.
+// the focus elsewhere. A box where the focus only rests has none: a ring would make it
+// look like a box to fill in, or cross the words of an instruction.
 void ControllaFuoco(Schermo* s, const QString& stato, QWidget* w, Difetti& d) {
     QCoreApplication::processEvents();
     if (!w->hasFocus()) {
@@ -261,9 +279,14 @@ void ControllaFuoco(Schermo* s, const QString& stato, QWidget* w, Difetti& d) {
     w->setFocus();
     QCoreApplication::processEvents();
     const Lato l = MisuraMarca(con, senza, SpessoreAtteso(w));
-    if (l.spessore < SpessoreAtteso(w) || l.contrasto < 3.0)
-        d << QStringLiteral("%1: focus mark %2 px at %3:1")
+    const bool marcato = l.spessore >= SpessoreAtteso(w) && l.contrasto >= 3.0;
+    // On a box unseen on the screen the focus shows nothing at all, not even a text cursor.
+    const bool mostrato = SoloFuoco(w) && (marcato || (SenzaCornice(w) && con != senza));
+    if ((!SoloFuoco(w) && !marcato) || mostrato)
+        d << QStringLiteral("%1: %2focus mark %3 px at %4:1")
                  .arg(Nome(s, stato, w))
+                 .arg(mostrato ? QStringLiteral("the focus shows on a box that only holds it, ")
+                               : QString())
                  .arg(l.spessore)
                  .arg(l.contrasto, 0, 'f', 2);
 }
@@ -446,7 +469,8 @@ class TestAspettoSchermi : public QObject {
     }
 
     // The row buttons are light grey, flat, the red ones red; and the coloured buttons
-    // that take the focus show it, at each size of the window.
+    // that take the focus show it, at each size of the window, where a box that only
+    // holds the focus shows nothing.
     void tintaEFuocoAOgniMisura_data() {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("controllo");
@@ -467,6 +491,12 @@ class TestAspettoSchermi : public QObject {
                                                            << "BottoneAvanti" << m;
             QTest::newRow(qPrintable("Form01 box" + t)) << "Form01"
                                                         << "Text1" << m;
+            QTest::newRow(qPrintable("Form41 focus holder" + t)) << "Form41"
+                                                                 << "Text1" << m;
+            QTest::newRow(qPrintable("Form71 focus holder" + t)) << "Form71"
+                                                                 << "Text1" << m;
+            QTest::newRow(qPrintable("Form34 instruction" + t)) << "Form34"
+                                                                << "Text1" << m;
         }
     }
     void tintaEFuocoAOgniMisura() {

@@ -9,6 +9,7 @@
 
 #include "Ambiente.h"
 #include "Prove.h"
+#include "Supporto.h"
 #include "frame/ControlliCondivisi.h"
 #include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
@@ -306,6 +307,39 @@ class TestIngressi : public supporto::ProvaSchermi {
                                           piattaforma::Icona::Domanda, piattaforma::Pulsanti::SiNo);
         QVERIFY2(esito.isEmpty(), qPrintable(esito));
         QVERIFY(risposta);
+    }
+
+    // A box that a click opens under the pointer is not answered by the second press of
+    // the double click: the child meant the button.
+    void doppioClicSottoUnBox() {
+        piattaforma::MessaggiQt vero;
+        QPushButton* b = s->pulsanti[0];
+        bool risposta = true;
+        connect(b, &QPushButton::clicked, this, [&] {
+            risposta = vero.mostra(QStringLiteral("Vuoi uscire dal programma?"),
+                                   piattaforma::Icona::Domanda, piattaforma::Pulsanti::SiNo);
+        });
+        QString esito = QStringLiteral("no box");
+        QTimer::singleShot(0, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            QPushButton* si = nullptr;
+            for (QPushButton* p : box->findChildren<QPushButton*>())
+                if (p->text() == QStringLiteral("Sì")) si = p;
+            esito = QStringLiteral("no Sì");
+            if (si) {
+                // The box placed with its "Sì" under the pointer.
+                box->move(box->pos() + b->mapToGlobal(Centro(b)) - si->mapToGlobal(Centro(si)));
+                supporto::clicNellaFinestra(supporto::puntoNellaFinestra(si),
+                                            supporto::intervalloDoppioClic() / 2);
+                esito = box->isVisible() ? QString()
+                                         : QStringLiteral("the second press answered the box");
+            }
+            box->close();
+        });
+        supporto::clicNellaFinestra(b, supporto::intervalloDoppioClic() + 1);
+        QVERIFY2(esito.isEmpty(), qPrintable(esito));
+        QVERIFY(!risposta);
     }
 
     // The drop handler may close its own screen: it runs to its end, and the screen

@@ -5,14 +5,17 @@
 // Estrazioni.h.
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRectF>
 #include <QStringList>
+#include <QStyleHints>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -57,17 +60,49 @@ inline QPushButton* avanti(Schermo* s) {
     return s->controllo<QPushButton>(QStringLiteral("BottoneAvanti"));
 }
 
-// A double click as the window system sends it: press, release, press, double-click,
-// release.
-inline void doppioClic(QWidget* w) {
-    const QPoint p = w->rect().center();
-    QTest::mousePress(w, Qt::LeftButton, {}, p);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
-    QTest::mousePress(w, Qt::LeftButton, {}, p);
-    QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(p), QPointF(w->mapToGlobal(p)),
-                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &doppio);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+// Where a point of a control lies in its window, for clicks given to the window: the
+// place stays when a click takes the control away.
+struct PuntoNellaFinestra {
+    QPointer<QWindow> finestra;
+    QPointF qui;
+    QPointF globale;
+};
+inline PuntoNellaFinestra puntoNellaFinestra(QWidget* w, QPoint p = {}) {
+    if (p.isNull()) p = w->rect().center();
+    return {w->window()->windowHandle(), QPointF(w->mapTo(w->window(), p)),
+            QPointF(w->mapToGlobal(p))};
+}
+
+// A press and release of the left button, given to the window as the window system gives
+// them, `dopo` milliseconds after the events before: Qt itself then makes a double click
+// of two presses closer than its double-click interval, and hands each event to the
+// control under the pointer at that moment, as it does under X.
+inline void clicNellaFinestra(const PuntoNellaFinestra& p, int dopo) {
+    QVERIFY(p.finestra);
+    QTest::lastMouseTimestamp += dopo;
+    qt_handleMouseEvent(p.finestra, p.qui, p.globale, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, QTest::lastMouseTimestamp);
+    QTest::lastMouseTimestamp += 1;
+    if (p.finestra)
+        qt_handleMouseEvent(p.finestra, p.qui, p.globale, Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, Qt::NoModifier, QTest::lastMouseTimestamp);
+}
+inline void clicNellaFinestra(QWidget* w, int dopo) {
+    clicNellaFinestra(puntoNellaFinestra(w), dopo);
+}
+
+inline int intervalloDoppioClic() {
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
+// A double click as the window system delivers it: the control gets press, release,
+// double-click, release; no second press. The clicks after it are clicks of their own.
+inline void doppioClic(QWidget* w, QPoint p = {}) {
+    const PuntoNellaFinestra punto = puntoNellaFinestra(w, p);
+    const int intervallo = intervalloDoppioClic();
+    clicNellaFinestra(punto, intervallo + 1);
+    clicNellaFinestra(punto, intervallo / 2);
+    QTest::lastMouseTimestamp += intervallo + 1;
 }
 
 // Types the text into the answer box and releases Enter over it.

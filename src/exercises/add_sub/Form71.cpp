@@ -27,12 +27,12 @@ Form71::Form71(const InfoScheda& info) : SchedaEsercizio(info, 8700, 6600) {
 
     colloca(BottoneAvanti, {6120, 3720, 1905, 1095});
 
-    // Somewhere for the focus to rest that shows nothing and keeps nothing typed.
+    // Somewhere for the focus to rest that shows nothing, not even a text cursor, and
+    // keeps nothing typed.
     Text1 = casella(QStringLiteral("Text1"), {600, 600, 1095, 615}, kSansSerif, 8.25);
     Text1->setFrame(false);
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& testo) {
-        if (!testo.isEmpty()) Text1->clear();
-    });
+    Text1->setReadOnly(true);
+    controlli::SoloPerIlFuoco(Text1);
 
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, BottoneAvanti);
