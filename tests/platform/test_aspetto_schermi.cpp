@@ -405,11 +405,14 @@ class TestAspettoSchermi : public QObject {
         amb->scriviSulDisco("Impostazionizev/alunno.zev", "Tarsolvi\r\nMarta\r\n");
         // Every progress page with a row done and a row still to do.
         for (int p = 0; p < nomi::kPagine; ++p) {
-            amb->scriviSulDisco(QStringLiteral("Impostazionizev/impostazioni%10.zev").arg(p),
-                                "Tempo non attivato,10,50");
-            amb->scriviSulDisco(QStringLiteral("eseguito%10.zev").arg(p), "10,0,5\r\nd\r\n");
-            amb->scriviSulDisco(QStringLiteral("Impostazionizev/impostazioni%11.zev").arg(p),
-                                "Tempo non attivato,10,50");
+            amb->scriviSulDisco(
+                QStringLiteral("Impostazionizev/impostazioni%1%2.zev").arg(p).arg(0),
+                "Tempo non attivato,10,50");
+            amb->scriviSulDisco(QStringLiteral("eseguito%1%2.zev").arg(p).arg(0),
+                                "10,0,5\r\nd\r\n");
+            amb->scriviSulDisco(
+                QStringLiteral("Impostazionizev/impostazioni%1%2.zev").arg(p).arg(1),
+                "Tempo non attivato,10,50");
         }
     }
     void cleanup() { amb.reset(); }
