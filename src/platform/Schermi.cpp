@@ -97,11 +97,32 @@ bool bordoDialogo(const QWidget* f) {
 void riempiArea(QWidget* f) {
     QScreen* schermo = f->screen();
     if (!schermo || !bordoDialogo(f)) return;
-    const QRect area = schermo->availableGeometry();
+    // The window's own margins, not the widget's: those are read again only when the
+    // window moves or is resized, and the frame may change without either.
     const QMargins cornice = f->windowHandle() ? f->windowHandle()->frameMargins() : QMargins();
-    const QSize dentro = area.size().shrunkBy(cornice);
-    if (f->minimumSize() != dentro || f->maximumSize() != dentro) f->setFixedSize(dentro);
-    if (f->frameGeometry().topLeft() != area.topLeft()) f->move(area.topLeft());
+    const QRect dentro = schermo->availableGeometry().marginsRemoved(cornice);
+    if (f->minimumSize() != dentro.size() || f->maximumSize() != dentro.size())
+        f->setFixedSize(dentro.size());
+    if (f->geometry() != dentro) f->setGeometry(dentro);
+}
+
+// Fits the window again from the event loop, not under the event that asked: a resize
+// there would come back in here.
+void riadatta() {
+    static bool inCoda = false;
+    if (inCoda) return;
+    inCoda = true;
+    QTimer::singleShot(0, finestra(), [] {
+        inCoda = false;
+        QWidget* f = finestra();
+        // No screen offers to minimise the window, yet a window manager may: the child
+        // would be left without the program.
+        if (f->windowState().testFlag(Qt::WindowMinimized)) {
+            f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
+            f->activateWindow();
+        }
+        riempiArea(f);
+    });
 }
 
 // Keeps the screens as large as their window, and the window whole on the screen.
@@ -116,35 +137,16 @@ class Adatta : public QObject {
                     s->setGeometry(f->rect());
                 [[fallthrough]];
             case QEvent::Move:
-                if (bordoDialogo(f)) inCoda(f);
+                if (bordoDialogo(f)) riadatta();
                 break;
             case QEvent::WindowStateChange:
-                // No screen offers to minimise the window, yet a window manager may: the
-                // child would be left without the program.
-                if (f->windowState().testFlag(Qt::WindowMinimized)) inCoda(f);
+                if (f->windowState().testFlag(Qt::WindowMinimized)) riadatta();
                 break;
             default:
                 break;
         }
         return false;
     }
-
-  private:
-    // Not under the event that asked: a resize there would come back in here.
-    void inCoda(QWidget* f) {
-        if (inCoda_) return;
-        inCoda_ = true;
-        QTimer::singleShot(0, this, [this, f] {
-            inCoda_ = false;
-            if (f->windowState().testFlag(Qt::WindowMinimized)) {
-                f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
-                f->activateWindow();
-            }
-            riempiArea(f);
-        });
-    }
-
-    bool inCoda_ = false;
 };
 
 // A close request from the window system never leaves the program without its window.
@@ -159,44 +161,67 @@ class NonChiudere : public QObject {
     }
 };
 
-// Under X11 the request comes as a client message. Qt drops it unseen while a box is up
-// (the box blocks the window), and while a sound is waited for it holds it back as user
-// input, to let it go in a box that may follow: so it is taken here, before Qt sees it.
-class ChiusuraX11 : public QAbstractNativeEventFilter {
+// What X11 tells the window before Qt does. A close request comes as a client message:
+// Qt drops it unseen while a box is up (the box blocks the window), and while a sound is
+// waited for it holds it back as user input, to let it go in a box that may follow; so
+// it is taken here, first. The frame the window manager gave comes as a property, which
+// may change without moving the window: it is fitted again.
+class EventiX11 : public QAbstractNativeEventFilter {
   public:
     bool nativeEventFilter(const QByteArray& tipo, void* evento, qintptr*) override {
         if (tipo != "xcb_generic_event_t") return false;
-        if ((static_cast<xcb_generic_event_t*>(evento)->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
-            return false;
-        const auto* m = static_cast<xcb_client_message_event_t*>(evento);
         const WId w = finestra()->internalWinId();
-        if (m->format != 32 || m->type != protocolli || m->data.data32[0] != elimina || w == 0 ||
-            m->window != w)
-            return false;
-        chiediChiusura();
-        return true;
+        if (w == 0) return false;
+        switch (static_cast<xcb_generic_event_t*>(evento)->response_type & 0x7f) {
+            case XCB_CLIENT_MESSAGE: {
+                const auto* m = static_cast<xcb_client_message_event_t*>(evento);
+                if (m->window != w || m->format != 32 || m->type != protocolli ||
+                    m->data.data32[0] != elimina)
+                    return false;
+                chiediChiusura();
+                return true;
+            }
+            case XCB_PROPERTY_NOTIFY: {
+                const auto* p = static_cast<xcb_property_notify_event_t*>(evento);
+                if (p->window == w && p->atom == cornice) riadatta();
+                return false;
+            }
+            default:
+                return false;
+        }
     }
     uint32_t protocolli = 0;
     uint32_t elimina = 0;
+    uint32_t cornice = 0;
 };
 
-void chiusuraDaX11() {
+EventiX11& eventiX11() {
+    static EventiX11* filtro = [] {
+        auto* nuovo = new EventiX11;
+        QCoreApplication::instance()->installNativeEventFilter(nuovo);
+        return nuovo;
+    }();
+    return *filtro;
+}
+
+void ascoltaX11() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     // Offscreen has the interface too, without a connection.
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c) return;
-    const char* nomi[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW"};
-    xcb_intern_atom_cookie_t richieste[2];
-    for (int i = 0; i < 2; ++i)
+    const char* nomi[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_FRAME_EXTENTS"};
+    xcb_intern_atom_cookie_t richieste[3];
+    for (int i = 0; i < 3; ++i)
         richieste[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nomi[i])), nomi[i]);
-    uint32_t atomi[2] = {};
-    for (int i = 0; i < 2; ++i) {
+    uint32_t atomi[3] = {};
+    for (int i = 0; i < 3; ++i) {
         if (xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, richieste[i], nullptr)) {
             atomi[i] = r->atom;
             std::free(r);
         }
     }
-    if (atomi[0] && atomi[1]) installaChiusuraX11(atomi[0], atomi[1]);
+    installaChiusuraX11(atomi[0], atomi[1]);
+    eventiX11().cornice = atomi[2];
 }
 
 }  // namespace
@@ -213,18 +238,13 @@ QWidget* finestra() {
         f->setGeometry(schermo->availableGeometry());
     f->installEventFilter(new Adatta(f));
     f->installEventFilter(new NonChiudere(f));
-    chiusuraDaX11();
+    ascoltaX11();
     return f;
 }
 
 void installaChiusuraX11(uint32_t protocolli, uint32_t elimina) {
-    static ChiusuraX11* filtro = nullptr;
-    if (!filtro) {
-        filtro = new ChiusuraX11;
-        QCoreApplication::instance()->installNativeEventFilter(filtro);
-    }
-    filtro->protocolli = protocolli;
-    filtro->elimina = elimina;
+    eventiX11().protocolli = protocolli;
+    eventiX11().elimina = elimina;
 }
 
 void rispondiChiusuraInSospeso() {

@@ -34,10 +34,11 @@ QWidget* finestra();
 void aggiornaBordo();
 
 // A close request from the window system is answered by the screen on top once no
-// nested loop runs; the last one to end calls this. Under X11 the requests are taken
-// off the event queue as client messages to the window with these two atoms
-// (WM_PROTOCOLS, WM_DELETE_WINDOW); finestra() installs it.
+// nested loop runs, once however many came; the last nested loop to end calls this.
 void rispondiChiusuraInSospeso();
+// Under X11 the requests are taken off the event queue, before Qt sees them, as client
+// messages to the window with these atoms (WM_PROTOCOLS, WM_DELETE_WINDOW): finestra()
+// sets them from the X server.
 void installaChiusuraX11(uint32_t protocolli, uint32_t elimina);
 
 // Closes every screen and ends the program; no handler runs after it.
