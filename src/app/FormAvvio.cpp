@@ -38,6 +38,10 @@ void FormAvvio::Command1_Click() {
     vaiA(QStringLiteral("FormMenu"));
 }
 
+void FormAvvio::richiestaChiusura() {
+    ChiediUscita();
+}
+
 FormMenu::FormMenu() : Schermo(QStringLiteral("FormMenu"), 9600, 6240) {
     impostaSfondo(0xFFFF80);
     setCursor(controlli::CursorePersonale());

@@ -9,6 +9,8 @@ class FormAvvio : public Schermo {
     FormAvvio();
     void Form_Load() override;
     void Command1_Click();
+    // A close request asks what the menu's "&Esci" asks.
+    void richiestaChiusura() override;
 };
 
 // The main menu: guided path, free practice, exit.

@@ -173,6 +173,10 @@ void PaginaCatalogo::BottoneAvanti_Click() {
     vaiA(nomi::Catalogo(pagina_ + 1));
 }
 
+void PaginaCatalogo::richiestaChiusura() {
+    vaiA(QStringLiteral("FormMenu"));
+}
+
 void RegistraCatalogo() {
     for (int p = 0; p < nomi::kPagine; ++p)
         schermi::registra(nomi::Catalogo(p), [p] { return new PaginaCatalogo(p); });

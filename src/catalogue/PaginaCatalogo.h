@@ -14,6 +14,8 @@ class PaginaCatalogo : public Schermo {
     void Esercizio_Click(int indice);
     void Command1_Click();
     void BottoneAvanti_Click();
+    // A close request goes back to the main menu, where the first page's "&indietro" leads.
+    void richiestaChiusura() override;
 
   private:
     int pagina_;

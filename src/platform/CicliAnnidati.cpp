@@ -15,7 +15,9 @@ Annidamento::Annidamento() {
     ++g_profondita;
 }
 Annidamento::~Annidamento() {
-    if (--g_profondita == 0) schermi::richiediPulizia();
+    if (--g_profondita != 0) return;
+    schermi::richiediPulizia();
+    schermi::rispondiChiusuraInSospeso();
 }
 int profonditaAnnidata() {
     return g_profondita;

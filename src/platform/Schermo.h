@@ -54,8 +54,8 @@ class Schermo : public QWidget {
     }
 
     // A close request from the window system (a close box, Alt+F4) while this screen
-    // is on top. The window never closes on it: a screen may answer with its own way
-    // out; by default nothing happens.
+    // is on top, from the event loop once no handler waits (a sound, a box). The window
+    // never closes on it: a screen answers with its own way out.
     virtual void richiestaChiusura() {}
 
     // Key preview: Form_KeyPress sees each character key typed anywhere on the screen

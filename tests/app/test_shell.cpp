@@ -5,6 +5,7 @@
 
 #include "Ambiente.h"
 #include "Prove.h"
+#include "Supporto.h"
 #include "app/FormAvvio.h"
 #include "app/Registro.h"
 #include "platform/Controlli.h"
@@ -78,47 +79,45 @@ class TestShell : public supporto::ProvaSchermi {
     }
 
     // A close request from the window system (a close box, Alt+F4) never takes the
-    // window away: each kind of screen answers it as its own way out does, or not at all.
-    void richiestaDiChiusura_data() {
-        QTest::addColumn<QString>("schermo");
-        QTest::addColumn<bool>("si");
-        QTest::addColumn<QString>("domanda");
-        QTest::addColumn<QStringList>("poi");
-        const QString menu = "Vuoi tornare al menù?";
-        QTest::newRow("exercise, No") << "Form00" << false << menu << QStringList{"Form00"};
-        QTest::newRow("exercise, Yes")
-            << "Form21" << true << menu << QStringList{"FormMenuEsercizi2"};
-        QTest::newRow("Form43, Yes")
-            << "Form43" << true << menu << QStringList{"FormMenuEsercizi4"};
-        QTest::newRow("catalogue page")
-            << "FormMenuEsercizi3" << true << "" << QStringList{"FormMenuEsercizi3"};
-        QTest::newRow("progress page, No")
-            << "FormBarre2" << false << menu << QStringList{"FormBarre2"};
-        QTest::newRow("progress page, Yes")
-            << "FormBarre2" << true << menu << QStringList{"FormMenu"};
-        QTest::newRow("main menu, No")
-            << "FormMenu" << false << "Vuoi uscire dal programma?" << QStringList{"FormMenu"};
-        QTest::newRow("start screen") << "FormAvvio" << true << "" << QStringList{"FormAvvio"};
-    }
+    // window away: every screen answers it as its own way out does. The start screen
+    // and the menu ask the exit question, a catalogue page goes back to the menu as the
+    // first page's "&indietro" does, the others ask to go back to the menu.
+    void richiestaDiChiusura_data() { supporto::righePerOgniSchermo(); }
     void richiestaDiChiusura() {
-        QFETCH(QString, schermo);
-        QFETCH(bool, si);
-        QFETCH(QString, domanda);
-        QFETCH(QStringList, poi);
+        QFETCH(QString, nome);
+        QString domanda = "Vuoi tornare al menù?";
+        QStringList poi{"FormMenu"};
+        if (nome == "FormAvvio" || nome == "FormMenu") {
+            domanda = "Vuoi uscire dal programma?";
+            poi.clear();
+        } else if (nome.startsWith("FormMenuEsercizi")) {
+            domanda.clear();
+        } else if (!nome.startsWith("FormBarre")) {
+            poi = QStringList{nomi::Catalogo(nome.mid(4, 1).toInt())};
+        }
         finti::PreparaAlunno();
-        QVERIFY(schermi::mostra(schermo));
+        QVERIFY(schermi::mostra(nome));
         QVERIFY(amb->messaggi.mostrati.isEmpty());
-        amb->messaggi.risposte = {si};
         QWidget* f = schermi::finestra();
         QVERIFY(f->windowHandle());
-        // As a window manager asks: through the native window.
+        // As a window manager asks: through the native window. No leaves the screen.
+        if (!domanda.isEmpty()) {
+            amb->messaggi.risposte = {false};
+            QVERIFY(!f->windowHandle()->close());
+            QCoreApplication::processEvents();
+            QCOMPARE(amb->messaggi.mostrati.size(), 1);
+            QCOMPARE(amb->messaggi.mostrati[0].testo, domanda);
+            QCOMPARE(amb->messaggi.mostrati[0].pulsanti, piattaforma::Pulsanti::SiNo);
+            QCOMPARE(finti::NomiAperti(), QStringList{nome});
+            QVERIFY(f->isVisible());
+            amb->messaggi.risposte = {true};
+        }
         QVERIFY(!f->windowHandle()->close());
         QCoreApplication::processEvents();
-        QVERIFY(f->isVisible());
-        QCOMPARE(amb->messaggi.mostrati.size(), domanda.isEmpty() ? 0 : 1);
-        if (!domanda.isEmpty()) QCOMPARE(amb->messaggi.mostrati[0].testo, domanda);
+        QCOMPARE(amb->messaggi.mostrati.size(), domanda.isEmpty() ? 0 : 2);
         QCOMPARE(finti::NomiAperti(), poi);
-        QVERIFY(!amb->terminato);
+        QCOMPARE(amb->terminato, poi.isEmpty());
+        QCOMPARE(f->isVisible(), !poi.isEmpty());
     }
 
     // Only the program's own end closes the window.

@@ -1,3 +1,6 @@
+#include <xcb/xcb.h>
+
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -47,6 +50,7 @@ class SchermoProva : public Schermo {
     }
     void Form_Load() override { ++caricamenti; }
     void Form_Activate() override { ++attivazioni; }
+    void richiestaChiusura() override { ++chiusure; }
 
     // Leaves for another screen, then goes on: a box, then its own controls.
     void esceEContinua(const QString& verso) {
@@ -57,7 +61,21 @@ class SchermoProva : public Schermo {
     }
     int caricamenti = 0;
     int attivazioni = 0;
+    int chiusure = 0;
 };
+
+// A client message as X11 sends it to a window.
+bool daX11(uint32_t finestra, uint32_t tipo, uint32_t dato) {
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = finestra;
+    m.type = tipo;
+    m.data.data32[0] = dato;
+    qintptr esito = 0;
+    return QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &m,
+                                                                   &esito);
+}
 
 }  // namespace
 
@@ -127,6 +145,79 @@ class TestPiattaforma : public supporto::ProvaSchermi {
         QCOMPARE(finti::NomiAperti(), QStringList{"B"});
         QCoreApplication::processEvents();
         QVERIFY(guardia.isNull());
+    }
+
+    // A close request that comes while a handler waits (a sound to its end, a box) is
+    // answered by the screen on top as soon as the wait is over: once, however many came.
+    void chiusuraDuranteUnAttesa_data() {
+        QTest::addColumn<bool>("suono");
+        QTest::newRow("suono atteso") << true;
+        QTest::newRow("box") << false;
+    }
+    void chiusuraDuranteUnAttesa() {
+        QFETCH(bool, suono);
+        auto* a = static_cast<SchermoProva*>(schermi::mostra("A"));
+        QWindow* w = schermi::finestra()->windowHandle();
+        QVERIFY(w);
+        int durante = -1;
+        auto chiedi = [&] {
+            w->close();
+            w->close();
+            // What the nested loop of the wait runs.
+            QCoreApplication::processEvents();
+            durante = a->chiusure;
+        };
+        amb->suoni.mentreSuona = [&](const QString&) { chiedi(); };
+        amb->messaggi.mentreAperto = [&](const finti::Messaggio&) { chiedi(); };
+        if (suono)
+            piattaforma::SuonaFinoAllaFine("suoni/suonoda.wav");
+        else
+            piattaforma::Messaggio("Inserisci il tuo floppy.");
+        QCOMPARE(durante, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(a->chiusure, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(a->chiusure, 1);
+        // The next request is answered again.
+        w->close();
+        QCoreApplication::processEvents();
+        QCOMPARE(a->chiusure, 2);
+    }
+
+    // Under X11 the request is a client message, which Qt drops unseen while a box is
+    // up: the platform takes it off the queue first, and only that message.
+    void chiusuraDaX11() {
+        auto* a = static_cast<SchermoProva*>(schermi::mostra("A"));
+        constexpr uint32_t kProtocolli = 701, kElimina = 702;
+        schermi::installaChiusuraX11(kProtocolli, kElimina);
+        const auto id = static_cast<uint32_t>(schermi::finestra()->winId());
+        QVERIFY(!daX11(id, kProtocolli, kElimina + 1));  // another protocol: a ping
+        QVERIFY(!daX11(id + 1, kProtocolli, kElimina));  // another window: the box
+        QVERIFY(!daX11(id, kProtocolli + 1, kElimina));
+        QCoreApplication::processEvents();
+        QCOMPARE(a->chiusure, 0);
+        bool presa = false;
+        amb->messaggi.mentreAperto = [&](const finti::Messaggio&) {
+            presa = daX11(id, kProtocolli, kElimina);
+            QCoreApplication::processEvents();
+        };
+        piattaforma::Messaggio("Inserisci il tuo floppy.");
+        QVERIFY(presa);
+        QCOMPARE(a->chiusure, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(a->chiusure, 1);
+    }
+
+    // No screen offers to minimise the window; one a window manager minimised comes
+    // back at once, or the child would be left without the program.
+    void nonRestaMinimizzata() {
+        schermi::mostra("A");
+        QWidget* f = schermi::finestra();
+        f->setWindowState(f->windowState() | Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        QVERIFY(!f->windowState().testFlag(Qt::WindowMinimized));
+        QVERIFY(f->windowState().testFlag(Qt::WindowMaximized));
+        QVERIFY(f->isVisible());
     }
 
     void fineDelProgramma() {

@@ -341,12 +341,24 @@ class TestOrdina : public ProvaSchermi {
         for (const Qt::WindowFlags f :
              {finestra->windowFlags(), finestra->windowHandle()->flags()}) {
             QVERIFY(!(f & Qt::FramelessWindowHint));
+            QVERIFY(f & Qt::CustomizeWindowHint);
             QVERIFY(f & Qt::WindowTitleHint);
+            QVERIFY(f & Qt::MSWindowsFixedSizeDialogHint);
             QVERIFY(!(f & Qt::WindowCloseButtonHint));
             QVERIFY(!(f & Qt::WindowMinMaxButtonsHint));
+            QVERIFY(!(f & Qt::WindowSystemMenuHint));
         }
         QVERIFY(finestra->windowTitle().trimmed().isEmpty());
         QVERIFY(finestra->windowState() & Qt::WindowMaximized);
+        // A fixed border: the window manager can neither resize nor maximise it, so
+        // the window fills the work area, its frame included, by itself.
+        const QRect area = finestra->screen()->availableGeometry();
+        QCOMPARE(finestra->minimumSize(), finestra->size());
+        QCOMPARE(finestra->maximumSize(), finestra->size());
+        QCOMPARE(finestra->windowHandle()->minimumSize(), finestra->size());
+        QCOMPARE(finestra->windowHandle()->maximumSize(), finestra->size());
+        QCOMPARE(finestra->frameGeometry(), area);
+        QCOMPARE(s->geometry(), finestra->rect());
         QVERIFY(QTest::qWaitForWindowActive(finestra));
         QCOMPARE(QApplication::activeWindow(), finestra);
         QCOMPARE(QApplication::focusWidget(), s->BottoneRicomincia);
@@ -366,6 +378,11 @@ class TestOrdina : public ProvaSchermi {
         QVERIFY(finestra->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(finestra->windowHandle()->flags() & Qt::FramelessWindowHint);
         QCOMPARE(finestra->windowTitle(), QString("Brenvalto"));
+        // Resizable again, so the window manager maximises it as every other screen.
+        QCOMPARE(finestra->minimumSize(), QSize(0, 0));
+        QCOMPARE(finestra->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        QVERIFY(finestra->windowState() & Qt::WindowMaximized);
+        QCOMPARE(finestra->geometry(), area);
         QVERIFY(QTest::qWaitForWindowActive(finestra));
     }
 };
