@@ -33,6 +33,14 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYP
   -DCMAKE_UNITY_BUILD=ON -DBRENVALTO_MEDIA_DIR="$PWD/build/bin" >/dev/null
 wait "$configura"
 
+# Each header compiles on its own, with the normal build's flags and no precompiled
+# header: the builds' precompiled headers and unity sources would hide a missing
+# include. Checked beside everything else at the lowest priority, so that it takes
+# the cores the builds and the tests leave.
+intestazioni=build/intestazioni.log
+nice -n 19 python3 scripts/intestazioni.py build -j "$jobs" >"$intestazioni" 2>&1 &
+controllo=$!
+
 # The two builds compile side by side, at one priority: held back, the sanitizer
 # build finished a quarter of a minute after the normal one, its tests after that.
 # The normal tests then run at a lower priority, so that what is left of the sanitizer
@@ -58,9 +66,13 @@ if [ "$esito" -eq 0 ] && [ "$compilato" -eq 0 ]; then
   (cd build-asan && ctest --output-on-failure -j "$jobs") >"$prove_asan" 2>&1 || esito_asan=$?
 fi
 if [ "$esito" -eq 0 ]; then wait "$prove" || esito=$?; fi
+esito_intestazioni=0
+wait "$controllo" || esito_intestazioni=$?
 [ ! -f "$prove_normali" ] || cat "$prove_normali"
 cat "$registro"
 [ ! -f "$prove_asan" ] || cat "$prove_asan"
+cat "$intestazioni"
 [ "$esito" -eq 0 ] || exit "$esito"
 [ "$compilato" -eq 0 ] || exit "$compilato"
-exit "$esito_asan"
+[ "$esito_asan" -eq 0 ] || exit "$esito_asan"
+exit "$esito_intestazioni"

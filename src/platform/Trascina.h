@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QHash>
+#include <QLabel>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
-
-class QLabel;
-class QWidget;
 
 // Drag and drop as the boards use it. A control that can be moved is dragged as soon
 // as it is pressed: a snapshot of it follows the pointer, and on release the enabled
