@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
                 c.server->uccidi();
                 c.uccidiDopo = -1;
             }
-            const bool appesa = c.durata.elapsed() > 120000;
+            const bool appesa = c.durata.elapsed() > 60000;
             c.processo->waitForFinished(appesa ? 1 : 10);
             if (c.processo->state() != QProcess::NotRunning && !appesa) {
                 ++it;
