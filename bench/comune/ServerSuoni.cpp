@@ -1,5 +1,6 @@
 #include "ServerSuoni.h"
 
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -23,6 +25,11 @@ bool Risponde(const QString& percorso) {
     const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo) == 0;
     ::close(s);
     return ok;
+}
+
+// The server and its listener end with the process that started them, however it ends.
+void FinisceConIlPadre(QProcess& p) {
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
 }  // namespace
@@ -46,6 +53,7 @@ ServerSuoni::ServerSuoni()
     amb.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                QStringLiteral("unix:path=") + d + QStringLiteral("/nessun-bus"));
     server_.setProcessEnvironment(amb);
+    FinisceConIlPadre(server_);
     server_.setProcessChannelMode(QProcess::MergedChannels);
     server_.setStandardOutputFile(d + QStringLiteral("/server.log"));
     server_.start(
@@ -85,6 +93,7 @@ ServerSuoni::ServerSuoni()
 
     // The count of sounds: the server's events, line by line.
     eventi_.setProcessEnvironment(amb);
+    FinisceConIlPadre(eventi_);
     eventi_.start(QStringLiteral("stdbuf"),
                   {QStringLiteral("-oL"), QStringLiteral("pactl"), QStringLiteral("subscribe")});
     eventi_.waitForStarted(5000);
