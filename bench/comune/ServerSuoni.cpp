@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -136,20 +137,37 @@ void ServerSuoni::uccidi() {
 
 void ServerSuoni::leggiEventi() {
     resto_ += eventi_.readAllStandardOutput();
+    // The server drops the news of a stream removed before it was told: each stream is
+    // counted by its number, from its news or from its removal.
+    static const QByteArray nuovo = "Event 'new' on sink-input #";
+    static const QByteArray tolto = "Event 'remove' on sink-input #";
     for (qsizetype fine = resto_.indexOf('\n'); fine >= 0; fine = resto_.indexOf('\n')) {
-        if (resto_.left(fine).startsWith("Event 'new' on sink-input")) ++avviati_;
+        const QByteArray riga = resto_.left(fine).trimmed();
         resto_.remove(0, fine + 1);
+        for (const QByteArray& inizio : {nuovo, tolto})
+            if (riga.startsWith(inizio)) flussi_.insert(riga.mid(inizio.size()).toUInt());
     }
 }
 
 int ServerSuoni::suoniAvviati() {
     leggiEventi();
-    return avviati_;
+    return static_cast<int>(flussi_.size());
 }
 
 int ServerSuoni::attendiSuoni(int oltre, int ms) {
     QDeadlineTimer entro(ms);
-    while (suoniAvviati() <= oltre && !entro.hasExpired())
-        eventi_.waitForReadyRead(static_cast<int>(std::max<qint64>(1, entro.remainingTime())));
-    return avviati_;
+    while (suoniAvviati() <= oltre && !entro.hasExpired()) {
+        QCoreApplication::processEvents();
+        eventi_.waitForReadyRead(1);
+    }
+    return suoniAvviati();
+}
+
+int ServerSuoni::contoFinale() {
+    QDeadlineTimer entro(3000);
+    for (int prima = -1; prima != suoniAvviati() && !entro.hasExpired();) {
+        prima = suoniAvviati();
+        attendiSuoni(prima, 300);
+    }
+    return suoniAvviati();
 }

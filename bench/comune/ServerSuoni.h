@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -28,8 +29,10 @@ class ServerSuoni {
     // Streams the server opened for playing since it started: every sound started,
     // whether from its sample cache or from a stream of the client's.
     int suoniAvviati();
-    // Waits up to ms for the count to exceed `oltre`; the count.
+    // Waits up to ms for the count to exceed `oltre`, running the event loop; the count.
     int attendiSuoni(int oltre, int ms);
+    // The count once the server has reported all it started: nothing new for a while.
+    int contoFinale();
 
   private:
     void leggiEventi();
@@ -38,6 +41,6 @@ class ServerSuoni {
     QProcess eventi_;  // pactl subscribe
     QProcessEnvironment ambiente_;
     QByteArray resto_;
-    int avviati_ = 0;
+    QSet<uint> flussi_;
     QString errore_;
 };

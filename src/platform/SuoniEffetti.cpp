@@ -70,6 +70,7 @@ enum class Esito { Attesa, Avviato, Perso };
 struct Stato {
     Esito esito = Esito::Attesa;
     Orologio::time_point avvio;
+    int attese = 0;  // callers waiting for it
 };
 
 class SuoniPulse;
@@ -130,6 +131,8 @@ class SuoniPulse : public QObject, public piattaforma::Suoni {
     void customEvent(QEvent* evento) override;
 
   private:
+    // The number of the play of that sound waiting in the queue, posted if none is.
+    quint64 accoda(const QString& percorso);
     // The functions below run with the lock held; the callbacks on its thread.
     void connetti();
     void avvia(const QString& percorso, quint64 numero);
@@ -152,7 +155,11 @@ class SuoniPulse : public QObject, public piattaforma::Suoni {
     std::map<QString, std::unique_ptr<Campione>> campioni_;
     std::list<Invio> invii_;
     std::map<quint64, Stato> attesi_;
-    quint64 prossimo_ = 0;  // main thread only
+    // Main thread only: the plays posted and not yet started, by sound. A sound asked
+    // for again before its play came out of the queue starts once: playing it again
+    // restarts it anyway, and a child's quick tries do not pile up plays on the server.
+    std::map<QString, quint64> inCoda_;
+    quint64 prossimo_ = 0;
 };
 
 SuoniPulse::SuoniPulse() {
@@ -225,8 +232,14 @@ void SuoniPulse::connetti() {
         perdiTutto();
 }
 
+quint64 SuoniPulse::accoda(const QString& percorso) {
+    auto [it, nuovo] = inCoda_.try_emplace(percorso, prossimo_ + 1);
+    if (nuovo) QCoreApplication::postEvent(this, new Suona(percorso, ++prossimo_), kDopoIlDisegno);
+    return it->second;
+}
+
 void SuoniPulse::suona(const QString& percorso) {
-    if (ciclo_) QCoreApplication::postEvent(this, new Suona(percorso, ++prossimo_), kDopoIlDisegno);
+    if (ciclo_) accoda(percorso);
 }
 
 void SuoniPulse::suonaFinoAllaFine(const QString& percorso) {
@@ -243,12 +256,11 @@ void SuoniPulse::suonaFinoAllaFine(const QString& percorso) {
         suona(percorso);
         return;
     }
-    const quint64 numero = ++prossimo_;
+    const quint64 numero = accoda(percorso);
     {
         Blocco b(ciclo_);
-        attesi_[numero] = {};
+        ++attesi_[numero].attese;
     }
-    QCoreApplication::postEvent(this, new Suona(percorso, numero), kDopoIlDisegno);
     Stato s;
     auto partito = [&] {
         Blocco b(ciclo_);
@@ -259,7 +271,7 @@ void SuoniPulse::suonaFinoAllaFine(const QString& percorso) {
     Aspetta(partito, Orologio::now() + kScadenza);
     {
         Blocco b(ciclo_);
-        attesi_.erase(numero);
+        if (--attesi_[numero].attese == 0) attesi_.erase(numero);
     }
     // The length comes from the file's header.
     if (s.esito == Esito::Avviato)
@@ -269,6 +281,7 @@ void SuoniPulse::suonaFinoAllaFine(const QString& percorso) {
 void SuoniPulse::customEvent(QEvent* evento) {
     if (evento->type() != kSuona) return;
     const auto* e = static_cast<Suona*>(evento);
+    inCoda_.erase(e->percorso);
     // The file is read before the lock is taken: the server's thread never waits for
     // the disk.
     bool daLeggere = true;
