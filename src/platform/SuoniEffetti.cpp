@@ -503,8 +503,8 @@ void SuoniPulse::avviato(pa_context* c, uint32_t indice, void* dati) {
     Campione* k = it == s->campioni_.end() ? nullptr : it->second.get();
     if (indice == PA_INVALID_INDEX) {
         s->esito(i->numero, Esito::Perso);
-        // The cache lost the sound (another run of the program took it away): it is
-        // uploaded again next time.
+        // The cache lost the sound (another run of the program took it away), or the
+        // server has no output: uploaded again next time, for nothing in the second case.
         if (k && pa_context_errno(c) == PA_ERR_NOENTITY) k->pronto = false;
     } else {
         s->esito(i->numero, Esito::Avviato);
