@@ -2,7 +2,10 @@
 // bare Qt window in the same process conditions.
 //   xvfb-run -s "-screen 0 1920x1080x24" build/bin/bench_memoria [rounds]
 //   xvfb-run -s "-screen 0 1920x1080x24" build/bin/bench_memoria --bare
-// Each round shows every registered screen once, each painted at 1920x1080.
+// Each round shows every registered screen once, each painted at 1920x1080, the
+// progress pages from a pupil's disk, and answers each exercise once wrong and once
+// right; the sounds are the program's own module, loaded and playing to a server the
+// measure starts (the pulseaudio and pulseaudio-utils packages).
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -10,7 +13,10 @@
 #include <cstdio>
 
 #include "Ambiente.h"
+#include "Misura.h"
+#include "SuoniVeri.h"
 #include "app/Registro.h"
+#include "frame/SchedaEsercizio.h"
 #include "platform/Controlli.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
@@ -66,12 +72,14 @@ int main(int argc, char** argv) {
     }
     const int giri = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     RegistraSchermi();
+    SuoniVeri suoni;
+    if (!suoni.pronti()) {
+        std::fprintf(stderr, "%s\n", qPrintable(suoni.errore()));
+        return 2;
+    }
     finti::Ambiente amb;
-    amb.scriviSulDisco(QStringLiteral("Impostazionizev/alunno.zev"), "Tarsolvi\r\nMarta\r\n");
-    for (int p = 0; p < 8; ++p)
-        for (int i = 0; i < 10; ++i)
-            amb.scriviSulDisco(QStringLiteral("Impostazionizev/impostazioni%1%2.zev").arg(p).arg(i),
-                               "Tempo non attivato,10,50\r\n");
+    suoni.installa();
+    PreparaDischetto(amb);
     const QStringList nomi = Schermi();
     std::printf("%lld screens a round\n", static_cast<long long>(nomi.size()));
     long primo = 0;
@@ -84,6 +92,11 @@ int main(int argc, char** argv) {
             schermi::finestra()->setGeometry(0, 0, 1920, 1080);
             QCoreApplication::processEvents();
             schermi::finestra()->repaint();
+            if (auto* s = qobject_cast<SchedaEsercizio*>(schermi::corrente()))
+                RispondiErrataEGiusta(s, [](bool) {
+                    QCoreApplication::processEvents();
+                    schermi::finestra()->repaint();
+                });
         }
         const auto [picco, attuale] = Memoria();
         if (g == 1) primo = picco;
@@ -91,5 +104,7 @@ int main(int argc, char** argv) {
                     g, picco / 1024.0, attuale / 1024.0, 100.0 * (picco - primo) / primo,
                     static_cast<long long>(QApplication::allWidgets().size()));
     }
+    // A run without sound cannot pass for a fast one.
+    std::printf("%s\n", qPrintable(suoni.conto()));
     return 0;
 }

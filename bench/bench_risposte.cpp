@@ -1,9 +1,11 @@
 // How long a typed answer takes to show: from the Enter key to the window painted with
-// the right or wrong picture, and to the sound started. Answers alternate wrong and
-// right, so the picture changes every time, on a sum screen and a difference screen.
+// the right or wrong picture, and to its sound started by the sound server. Answers
+// alternate wrong and right, so the picture changes every time, on a sum screen and a
+// difference screen.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_risposte [answers]
-// The sounds are a stand-in that starts each sound as the sound module does, posted
-// below Qt's repaint, and notes the time it starts; this machine may have no output.
+// The sounds are the program's own module, playing to a server the measure starts (the
+// pulseaudio and pulseaudio-utils packages): a sound has started when the server
+// reports the stream it opened for it.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,6 +19,8 @@
 #include <vector>
 
 #include "Ambiente.h"
+#include "Misura.h"
+#include "SuoniVeri.h"
 #include "app/Registro.h"
 #include "platform/Controlli.h"
 #include "platform/Schermi.h"
@@ -25,22 +29,6 @@
 namespace {
 
 QElapsedTimer g_orologio;
-
-// Posted as the sound module posts the start of a sound: below the priority of Qt's
-// repaint, so after it.
-class SuoniCronometrati : public QObject, public piattaforma::Suoni {
-  public:
-    void suona(const QString&) override {
-        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority - 1);
-    }
-    void suonaFinoAllaFine(const QString& percorso) override { suona(percorso); }
-    qint64 avviato = -1;  // nanoseconds on g_orologio
-
-  protected:
-    void customEvent(QEvent*) override {
-        if (avviato < 0) avviato = g_orologio.nsecsElapsed();
-    }
-};
 
 // The end of the first paint of the window after the answer: what the child sees.
 class Disegno : public QObject {
@@ -58,12 +46,6 @@ class Disegno : public QObject {
     qint64 dipinto = -1;
 };
 
-double Quantile(std::vector<double> v, double q) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
-}
-
 // The item on the line, "12 + 3 = ____": its result.
 int Risultato(const Schermo* s) {
     static const QRegularExpression riga(QStringLiteral("(\\d+)\\s*([+-])\\s*(\\d+)"));
@@ -75,6 +57,7 @@ int Risultato(const Schermo* s) {
 
 struct Misure {
     std::vector<double> dipinto, suono, tutto;  // ms
+    int muti = 0;                               // answers whose sound did not start
 };
 
 void Stampa(const char* nome, const Misure& m) {
@@ -82,7 +65,7 @@ void Stampa(const char* nome, const Misure& m) {
         std::printf("  %-22s median %6.2f  p95 %6.2f  max %6.2f ms\n", cosa, Quantile(v, 0.5),
                     Quantile(v, 0.95), v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()));
     };
-    std::printf("%s: %zu answers\n", nome, m.tutto.size());
+    std::printf("%s: %zu answers, %d without a sound started\n", nome, m.dipinto.size(), m.muti);
     riga("to the paint", m.dipinto);
     riga("to the sound", m.suono);
     riga("to both", m.tutto);
@@ -97,9 +80,14 @@ int main(int argc, char** argv) {
     controlli::PreparaAspetto();
     RegistraSchermi();
     const int risposte = argc > 1 ? std::max(2, atoi(argv[1])) : 400;
+    SuoniVeri suoni;
+    if (!suoni.pronti()) {
+        std::fprintf(stderr, "%s\n", qPrintable(suoni.errore()));
+        return 2;
+    }
     finti::Ambiente amb;
-    SuoniCronometrati suoni;
-    piattaforma::servizi().suoni = &suoni;
+    suoni.installa();
+    ServerSuoni& server = suoni.server();
     g_orologio.start();
 
     Misure giuste;
@@ -120,18 +108,24 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents();
             Disegno disegno;
             schermi::finestra()->installEventFilter(&disegno);
-            suoni.avviato = -1;
+            const int avviati = server.suoniAvviati();
+            qint64 avviato = -1;
             const qint64 inizio = g_orologio.nsecsElapsed();
             QKeyEvent premi(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
             QKeyEvent lascia(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier,
                              QStringLiteral("\r"));
             QApplication::sendEvent(casella, &premi);
             QApplication::sendEvent(casella, &lascia);
-            for (int giri = 0; giri < 1000 && (disegno.dipinto < 0 || suoni.avviato < 0); ++giri)
+            // Until both are seen, a second at most.
+            while ((disegno.dipinto < 0 || avviato < 0) &&
+                   g_orologio.nsecsElapsed() - inizio < 1000000000) {
                 QCoreApplication::processEvents();
+                if (avviato < 0 && server.suoniAvviati() > avviati)
+                    avviato = g_orologio.nsecsElapsed();
+            }
             schermi::finestra()->removeEventFilter(&disegno);
-            if (disegno.dipinto < 0 || suoni.avviato < 0) {
-                std::fprintf(stderr, "answer %d: no paint or no sound\n", fatte);
+            if (disegno.dipinto < 0) {
+                std::fprintf(stderr, "answer %d: no paint\n", fatte);
                 return 1;
             }
             // The box is closed after a right answer only: the answer was judged as meant.
@@ -142,10 +136,14 @@ int main(int argc, char** argv) {
             }
             Misure& m = giusta ? giuste : sbagliate;
             const double dipinto = static_cast<double>(disegno.dipinto - inizio) / 1e6;
-            const double suono = static_cast<double>(suoni.avviato - inizio) / 1e6;
             m.dipinto.push_back(dipinto);
-            m.suono.push_back(suono);
-            m.tutto.push_back(std::max(dipinto, suono));
+            if (avviato >= 0) {
+                const double suono = static_cast<double>(avviato - inizio) / 1e6;
+                m.suono.push_back(suono);
+                m.tutto.push_back(std::max(dipinto, suono));
+            } else {
+                ++m.muti;
+            }
             if (giusta) {
                 avanti->click();
                 QCoreApplication::processEvents();
@@ -157,5 +155,7 @@ int main(int argc, char** argv) {
     std::printf("window %dx%d\n", schermi::finestra()->width(), schermi::finestra()->height());
     Stampa("right", giuste);
     Stampa("wrong", sbagliate);
+    // A run without sound cannot pass for a fast one.
+    std::printf("%s\n", qPrintable(suoni.conto()));
     return 0;
 }

@@ -1,5 +1,7 @@
 // How long a change of screen takes at the real size: build and show the next screen,
-// unload the current one, free it, and paint the whole 1920x1080 window.
+// unload the current one, free it, and paint the whole 1920x1080 window. The sounds are
+// the program's own, played to a sound server the measure starts (the pulseaudio and
+// pulseaudio-utils packages).
 // On an X server:  xvfb-run -s "-screen 0 1920x1080x24" build/bin/bench_schermi
 // Without one:     QT_QPA_PLATFORM=offscreen build/bin/bench_schermi
 #include <benchmark/benchmark.h>
@@ -13,21 +15,26 @@
 #include <vector>
 
 #include "Ambiente.h"
+#include "Misura.h"
+#include "SuoniVeri.h"
 #include "app/Registro.h"
+#include "frame/SchedaEsercizio.h"
 #include "platform/Controlli.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
+#include "shared/NomiSchermi.h"
 
 namespace {
 
-double Quantile(std::vector<double> v, double q) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
-}
+SuoniVeri* g_suoni = nullptr;
+
+// The fakes, with the real sounds in place of theirs.
+struct AmbienteMisura : finti::Ambiente {
+    AmbienteMisura() { g_suoni->installa(); }
+};
 
 void CambioSchermo(benchmark::State& stato, const char* a, const char* b) {
-    finti::Ambiente amb;
+    AmbienteMisura amb;
     const QString nomi[2] = {QString::fromLatin1(a), QString::fromLatin1(b)};
     int i = 0;
     schermi::mostra(nomi[0]);
@@ -54,56 +61,88 @@ void CambioSchermo(benchmark::State& stato, const char* a, const char* b) {
 }
 
 // The way a child goes: each page of the catalogue, and from it each of its exercises
-// once and back, every screen built for the first time in the run. Each change of
-// screen is timed; the counters give the whole tour's median, 95th percentile and
-// worst change, and the pictures read from their files. GIRO_DETTAGLIO=1 prints each
-// change on stderr.
+// once and back, every screen built for the first time in the run; in each exercise
+// one wrong answer and one right one; then the progress pages of a pupil's disk, from
+// the menu. Each change of screen is timed, and each answer, from the try to the
+// window painted with its result: the counters give the changes' median, 95th
+// percentile and worst, the same for the answers, the pictures read from their files
+// and the sounds asked for and started by the server. GIRO_DETTAGLIO=1 prints each
+// change and answer on stderr.
 void Giro(benchmark::State& stato) {
     std::vector<double> ms;
+    std::vector<double> risposte;
     double peggiore = 0;
     const int letturePrima = controlli::ImmaginiLette();
+    const int suoniPrima = g_suoni->chiesti();
+    const bool dettaglio = qEnvironmentVariableIsSet("GIRO_DETTAGLIO");
     for (auto _ : stato) {
-        finti::Ambiente amb;
+        AmbienteMisura amb;
+        PreparaDischetto(amb);
         schermi::mostra(QStringLiteral("FormMenu"));
         QWidget* finestra = schermi::finestra();
         finestra->setGeometry(0, 0, 1920, 1080);
         QCoreApplication::processEvents();
+        QElapsedTimer t;
+        auto dipinto = [&] {
+            QCoreApplication::processEvents();
+            finestra->repaint();
+            return static_cast<double>(t.nsecsElapsed()) / 1e6;
+        };
         auto cambia = [&](const QString& nome) {
-            QElapsedTimer t;
             t.start();
             if (!schermi::corrente()->vaiA(nome)) return;
             schermi::svuotaCestino();
-            QCoreApplication::processEvents();
-            finestra->repaint();
-            ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+            ms.push_back(dipinto());
             peggiore = std::max(peggiore, ms.back());
             // Each change on its own, to find the slow ones.
-            if (qEnvironmentVariableIsSet("GIRO_DETTAGLIO"))
-                std::fprintf(stderr, "%s %.2f\n", qPrintable(nome), ms.back());
+            if (dettaglio) std::fprintf(stderr, "%s %.2f\n", qPrintable(nome), ms.back());
         };
-        for (int p = 0; p < 8; ++p) {
-            const QString pagina = QStringLiteral("FormMenuEsercizi%1").arg(p);
+        auto rispondi = [&](const QString& nome) {
+            auto* s = qobject_cast<SchedaEsercizio*>(schermi::corrente());
+            if (!s) return;
+            RispondiErrataEGiusta(
+                s,
+                [&](bool giusta) {
+                    risposte.push_back(dipinto());
+                    if (dettaglio)
+                        std::fprintf(stderr, "%s %s %.2f\n", qPrintable(nome),
+                                     giusta ? "right" : "wrong", risposte.back());
+                },
+                [&] { t.start(); });
+        };
+        for (int p = 0; p < nomi::kPagine; ++p) {
+            const QString pagina = nomi::Catalogo(p);
             cambia(pagina);
             for (int i = 0; i < 10; ++i) {
-                const QString esercizio = QStringLiteral("Form%1%2").arg(p).arg(i);
+                const QString esercizio = nomi::Esercizio(p, i);
                 if (!schermi::esiste(esercizio)) continue;
                 cambia(esercizio);
+                rispondi(esercizio);
                 cambia(pagina);
             }
         }
+        cambia(QStringLiteral("FormMenu"));
+        for (int p = 0; p < nomi::kPagine; ++p) cambia(nomi::Progressi(p));
+        cambia(QStringLiteral("FormMenu"));
         schermi::azzera();
     }
     stato.counters["cambi"] = static_cast<double>(ms.size());
     stato.counters["mediana_ms"] = Quantile(ms, 0.5);
     stato.counters["p95_ms"] = Quantile(ms, 0.95);
     stato.counters["max_ms"] = peggiore;
+    stato.counters["risposte"] = static_cast<double>(risposte.size());
+    stato.counters["risp_mediana_ms"] = Quantile(risposte, 0.5);
+    stato.counters["risp_p95_ms"] = Quantile(risposte, 0.95);
+    stato.counters["risp_max_ms"] =
+        risposte.empty() ? 0.0 : *std::max_element(risposte.begin(), risposte.end());
     // Pictures read from their files: each once, unless the cache lets one go.
     stato.counters["letture"] = controlli::ImmaginiLette() - letturePrima;
+    stato.counters["suoni"] = g_suoni->chiesti() - suoniPrima;
 }
 
 // One move of a dragged tile: the snapshot follows the pointer and is painted again.
 void MossaTrascinamento(benchmark::State& stato) {
-    finti::Ambiente amb;
+    AmbienteMisura amb;
     Schermo* s = schermi::mostra(QStringLiteral("Form04"));
     QWidget* pezzo = s->controllo<QWidget>(QStringLiteral("Label7(0)"));
     const QPointF dentro(10, 10);
@@ -165,8 +204,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     controlli::PreparaAspetto();
     RegistraSchermi();
+    SuoniVeri suoni;
+    if (!suoni.pronti()) {
+        std::fprintf(stderr, "%s\n", qPrintable(suoni.errore()));
+        return 2;
+    }
+    g_suoni = &suoni;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // A run without sound cannot pass for a fast one.
+    std::printf("%s\n", qPrintable(suoni.conto()));
     return 0;
 }

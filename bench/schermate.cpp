@@ -9,18 +9,16 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include "Ambiente.h"
-#include "Supporto.h"
+#include "Misura.h"
 #include "app/Registro.h"
 #include "app/SchedeEsercizi.h"
 #include "frame/SchedaEsercizio.h"
-#include "frame/SchedaScritta.h"
 #include "platform/Controlli.h"
 #include "platform/Reali.h"
 #include "platform/Schermi.h"
@@ -35,48 +33,19 @@ void Salva(const QString& cartella, const QString& nome) {
                                                          QStringLiteral(".png"));
 }
 
-// Answers the item as a child would, try after try, and shoots the screen after the
-// first wrong answer and the first right one: typed screens get a number out of range,
-// then every number in figures and in words; the others a click on each button.
+// Shoots the screen after the first wrong answer and the first right one, and with
+// the focus on "avanti" too.
 void Risposte(const QString& cartella, SchedaEsercizio* s) {
     const QString nome = s->objectName();
-    auto conti = [s] { return s->EtichettaEsatti->text() + s->EtichettaErrati->text(); };
-    bool errata = false;
-    bool giusta = false;
-    for (int giro = 0; giro < 3 && !(errata && giusta) && !s->scaricato(); ++giro) {
-        auto* scritta = qobject_cast<SchedaScritta*>(s);
-        QLineEdit* box = scritta ? scritta->casellaScritta() : nullptr;
-        const auto prove = supporto::tentativiDiRisposta(s);
-        for (const auto& prova : prove) {
-            if (s->scaricato() || (box && !box->isEnabled())) break;
-            const QString prima = conti();
-            const QString esatti = s->EtichettaEsatti->text();
-            prova();
-            if (s->scaricato() || conti() == prima) continue;
-            if (s->EtichettaEsatti->text() != esatti) {
-                if (giusta) continue;
-                giusta = true;
-                Salva(cartella, nome + QStringLiteral("-giusta"));
-                if (s->BottoneAvanti->isEnabled()) {
-                    s->BottoneAvanti->setFocus();
-                    Salva(cartella, nome + QStringLiteral("-giusta-avanti"));
-                }
-                break;
-            }
-            if (!errata) {
-                errata = true;
-                Salva(cartella, nome + QStringLiteral("-errata"));
-                if (s->BottoneAvanti->isEnabled()) {
-                    QWidget* prima = QApplication::focusWidget();
-                    s->BottoneAvanti->setFocus();
-                    Salva(cartella, nome + QStringLiteral("-errata-avanti"));
-                    if (prima) prima->setFocus();
-                }
-            }
-        }
-        if (s->BottoneAvanti->isEnabled() && s->BottoneAvanti->isVisible())
-            s->BottoneAvanti->click();
-    }
+    RispondiErrataEGiusta(s, [&](bool giusta) {
+        Salva(cartella, nome + (giusta ? QStringLiteral("-giusta") : QStringLiteral("-errata")));
+        if (!s->BottoneAvanti->isEnabled()) return;
+        QWidget* prima = QApplication::focusWidget();
+        s->BottoneAvanti->setFocus();
+        Salva(cartella, nome + (giusta ? QStringLiteral("-giusta-avanti")
+                                       : QStringLiteral("-errata-avanti")));
+        if (!giusta && prima) prima->setFocus();
+    });
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ set -euo pipefail
 
 pacchetti=(
   cmake ninja-build g++ clang lld libclang-rt-14-dev pkg-config python3
-  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev libfontconfig-dev libxcb1-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev libxcb1-dev libpulse-dev
   libgif-dev espeak-ng
   fonts-comic-neue fonts-liberation2
   libbenchmark-dev

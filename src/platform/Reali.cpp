@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace piattaforma {
 
@@ -116,9 +114,9 @@ void SuoniQt::prepara() {
     if (provato_) return;
     provato_ = true;
     QLibrary modulo(QCoreApplication::applicationDirPath() + QStringLiteral("/brenvalto_suoni"));
-    using Crea = Suoni* (*)(int (*)(const QString&));
+    using Crea = Suoni* (*)();
     if (auto crea = reinterpret_cast<Crea>(modulo.resolve("brenvalto_crea_suoni")))
-        vero_.reset(crea(&DurataWav));
+        vero_.reset(crea());
 }
 
 void SuoniQt::suona(const QString& percorso) {
@@ -154,45 +152,6 @@ void CasoUniforme::semina(double seme) {
     stato_ = bit ^ 0x9E3779B97F4A7C15ULL;
     if (stato_ == 0) stato_ = 0x2545F4914F6CDD1DULL;
     for (int i = 0; i < 4; ++i) prossimo();
-}
-
-int DurataWav(const QString& percorso) {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const qint64 fine = f.size();
-    // Little-endian 32-bit fields at a 64-bit offset; false past the end of the file.
-    auto leggi = [&f, fine](qint64 dove, int quanti, QByteArray& b) {
-        if (dove < 0 || dove + quanti > fine || !f.seek(dove)) return false;
-        b = f.read(quanti);
-        return b.size() == quanti;
-    };
-    auto le32 = [](const QByteArray& b, int i) {
-        return static_cast<quint32>(static_cast<unsigned char>(b[i])) |
-               (static_cast<quint32>(static_cast<unsigned char>(b[i + 1])) << 8) |
-               (static_cast<quint32>(static_cast<unsigned char>(b[i + 2])) << 16) |
-               (static_cast<quint32>(static_cast<unsigned char>(b[i + 3])) << 24);
-    };
-    QByteArray b;
-    if (!leggi(0, 12, b) || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE") return -1;
-    quint32 byteAlSecondo = 0;
-    // Every step moves forward by at least a chunk header, so the walk ends at the end
-    // of the file whatever the sizes say.
-    for (qint64 i = 12; i + 8 <= fine;) {
-        if (!leggi(i, 8, b)) return -1;
-        const QByteArray id = b.left(4);
-        const qint64 lunghezza = le32(b, 4);
-        if (id == "fmt ") {
-            if (lunghezza < 16 || !leggi(i + 8, 16, b)) return -1;
-            byteAlSecondo = le32(b, 8);
-        } else if (id == "data") {
-            if (byteAlSecondo == 0) return -1;
-            const qint64 dati = std::min(lunghezza, fine - (i + 8));
-            const double ms = std::round(1000.0 * static_cast<double>(dati) / byteAlSecondo);
-            return ms <= std::numeric_limits<int>::max() ? static_cast<int>(ms) : -1;
-        }
-        i += 8 + lunghezza + (lunghezza & 1);
-    }
-    return -1;
 }
 
 }  // namespace piattaforma

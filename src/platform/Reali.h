@@ -24,10 +24,10 @@ class MessaggiQt : public Messaggi {
     bool mostra(const QString& testo, Icona icona, Pulsanti pulsanti) override;
 };
 
-// The sounds, played by a module beside the executable (brenvalto_suoni): the
-// multimedia libraries it needs take time and memory to load, so they load at the
+// The sounds, played by a module beside the executable (brenvalto_suoni): the sound
+// server's client library it needs takes time and memory to load, so it loads at the
 // first sound, or at prepara(), which the program calls once its first screen is
-// painted. Without the module, or without a sound output, it stays silent.
+// painted. Without the module, a sound server or a sound output, it stays silent.
 class SuoniQt : public Suoni {
   public:
     SuoniQt();
@@ -56,8 +56,5 @@ class CasoUniforme : public Caso {
   private:
     unsigned long long stato_ = 0x2545F4914F6CDD1DULL;
 };
-
-// Length in milliseconds of a PCM WAV file, from its header; -1 when unreadable.
-int DurataWav(const QString& percorso);
 
 }  // namespace piattaforma

@@ -9,8 +9,8 @@
 #include "app/FormAvvio.h"
 #include "app/Registro.h"
 #include "guided/PaginaProgressi.h"
-#include "platform/Reali.h"
 #include "platform/Schermi.h"
+#include "platform/Wav.h"
 #include "rules/DiscoAlunno.h"
 
 namespace {

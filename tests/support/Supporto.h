@@ -105,6 +105,16 @@ inline void doppioClic(QWidget* w, QPoint p = {}) {
     QTest::lastMouseTimestamp += intervallo + 1;
 }
 
+// Drags with the mouse: pressed on the piece, moved over the target, released there.
+inline void trascina(QWidget* pezzo, QWidget* bersaglio) {
+    QTest::mousePress(pezzo, Qt::LeftButton, {}, pezzo->rect().center());
+    const QPoint dentro = bersaglio->rect().center();
+    QMouseEvent mossa(QEvent::MouseMove, QPointF(dentro), QPointF(bersaglio->mapToGlobal(dentro)),
+                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bersaglio, &mossa);
+    QTest::mouseRelease(bersaglio, Qt::LeftButton, {}, dentro);
+}
+
 // Types the text into the answer box and releases Enter over it.
 inline void rispondi(Schermo* s, const QString& t) {
     QLineEdit* c = casella(s);

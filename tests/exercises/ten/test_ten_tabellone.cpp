@@ -24,16 +24,6 @@ namespace {
 const std::array<int, 3> kTavola{3, 5, 0};
 const QList<int> kInOrdine{0, 0, 0, 0, 0, 0};
 
-// Drags with the mouse: pressed on the tile, moved over the target, released there.
-void trascina(QWidget* pezzo, QWidget* bersaglio) {
-    QTest::mousePress(pezzo, Qt::LeftButton, {}, pezzo->rect().center());
-    const QPoint dentro = bersaglio->rect().center();
-    QMouseEvent mossa(QEvent::MouseMove, QPointF(dentro), QPointF(bersaglio->mapToGlobal(dentro)),
-                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bersaglio, &mossa);
-    QTest::mouseRelease(bersaglio, Qt::LeftButton, {}, dentro);
-}
-
 }  // namespace
 
 class TestTabellone : public ProvaSchermi {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "ServerSuoni.h"
+#include "platform/Reali.h"
+
+// The program's sounds as a child hears them, for the measures: the real sound module,
+// loaded at once, playing to a server of the measure's own. It counts the sounds asked
+// for, and the server counts those it started.
+class SuoniVeri : public piattaforma::Suoni {
+  public:
+    SuoniVeri();  // once the application exists
+    // The server runs and the module loaded; otherwise why not, for the measure to stop.
+    bool pronti() const { return server_.attivo() && vero_.caricato(); }
+    QString errore() const;
+    // In place of the fakes' sounds, once they are installed.
+    void installa();
+    void suona(const QString& percorso) override;
+    void suonaFinoAllaFine(const QString& percorso) override;
+    int chiesti() const { return chiesti_; }
+    ServerSuoni& server() { return server_; }
+    // "N asked for, M started by the server", once the server has had its say.
+    QString conto();
+
+  private:
+    ServerSuoni server_;
+    piattaforma::SuoniQt vero_;
+    int chiesti_ = 0;
+};
