@@ -4,8 +4,8 @@
 Usage: intestazioni.py BUILD_DIR [ninja arguments, e.g. -j 4]
 
 Each header is compiled alone (syntax only, no precompiled header of the build), with
-the flags, defines and include paths of the target it belongs to, as the build's
-compile_commands.json gives them. The build's precompiled headers and unity sources
+the defines and include paths of the target that has the most of them, as the build's
+compile_commands.json gives them: they take in those of every other target. The build's precompiled headers and unity sources
 hide a missing include; another compiler, or a build without them, then fails.
 
 Most of the time of a header alone goes to Qt's headers. With Clang, the heaviest Qt
@@ -27,7 +27,7 @@ import sys
 RADICE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CARTELLE = ("src", "tests", "tools", "bench")
 # The heaviest first: a header gets the first one its includes bring.
-PRECOMPILATE = ("QTest", "QLabel", "QWidget", "QString")
+PRECOMPILATE = ("QTest", "QLabel", "QObject", "QString")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 
@@ -53,9 +53,11 @@ def comandi_dei_bersagli(build):
                 i += 2
             elif a in ("-o", "-c"):
                 i += 2
-            elif a == "-Winvalid-pch" or re.match(r"-I.*_autogen/include$", a):
+            elif (a == "-Winvalid-pch" or re.match(r"-I.*_autogen/include$", a) or
+                  re.match(r"-[Og]", a)):
                 # moc's output is included only by sources: without it, the test
-                # programs' headers share one set of flags.
+                # programs' headers share one set of flags. Optimisation and debug
+                # information change nothing that a syntax check sees.
                 i += 1
             else:
                 flag.append(a)
@@ -124,6 +126,11 @@ def main():
     cartella = os.path.join(build, "intestazioni")
     os.makedirs(cartella, exist_ok=True)
     comandi = comandi_dei_bersagli(build)
+    # Every header with the flags of the target that has the most: its include paths
+    # and defines take in the others', so all the headers share the precompiled Qt
+    # headers. A header that needs a path its own target lacks fails that build.
+    largo = max(comandi.values(), key=lambda c: len(c[1]))
+    comandi = {bersaglio: largo for bersaglio in comandi}
     intestazioni = intestazioni_dei_bersagli(build)
 
     nomi = {}
@@ -133,8 +140,8 @@ def main():
                     if a.startswith("-I") and os.path.realpath(a[2:]).startswith(RADICE + "/")]
         nomi[intestazione] = nominate(intestazione, progetto, set())
     # Groups of headers with the same flags and the Qt header precompiled for them: the
-    # heaviest that each of them brings. For one or two headers precompiling saves
-    # nothing: they are checked on their own.
+    # heaviest that each of them brings. For one header precompiling saves nothing: it
+    # is checked on its own.
     gruppi = []
     scelte = set()
     for base in PRECOMPILATE + (None,):
@@ -148,7 +155,7 @@ def main():
         for (compilatore, flag), membri in insiemi.items():
             if base is None:
                 gruppi += [(compilatore, flag, None, [h]) for h in membri]
-            elif len(membri) > 2:
+            elif len(membri) > 1:
                 gruppi.append((compilatore, flag, base, membri))
                 scelte.update(membri)
 

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Brenvalto and runs the whole test suite twice:
 # in a normal build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
-# BRENVALTO_JOBS caps the parallel jobs (compiles and tests); all cores by default.
+# BRENVALTO_JOBS sets the parallel jobs of each build and each test run; half the
+# cores by default, as the two builds, and then the two test runs, go side by side:
+# given every core each, they took longer here, the compilers and the sanitizer's
+# page faults contending for the memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-jobs=${BRENVALTO_JOBS:-$(nproc)}
+jobs=${BRENVALTO_JOBS:-$(( ($(nproc) + 1) / 2 ))}
 if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
   echo "BRENVALTO_JOBS must be a positive whole number, not '$jobs'" >&2
   exit 2
