@@ -21,22 +21,25 @@ bersagli=(brenvalto brenvalto_prove brenvalto_prove_regole media)
 bersagli_asan=(brenvalto_prove brenvalto_prove_regole)
 
 # Both builds are unity builds: a few large sources instead of a hundred small ones
-# parse the same headers far fewer times. Line tables only: enough for a sanitizer's
-# or a debugger's stack, at less compile time than the full debug info. The test
+# parse the same headers far fewer times; sixteen sources in each took a tenth less
+# CPU than eight, and the two builds share the cores. Line tables only: enough for a
+# sanitizer's or a debugger's stack, at less compile time than the full debug info. The test
 # programs' own code is not optimised: optimising it cost a third of the normal
 # build's compile time, and the tests' time goes to the program's code. The sanitizer
 # build stays at -O0: at -O1 its tests ran a few seconds faster, but it took nearly
 # twice the CPU to compile. It tests with the media the normal build generates.
 cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DBRENVALTO_WERROR=ON \
-  -DCMAKE_UNITY_BUILD=ON -DBRENVALTO_PROVE_OTTIMIZZAZIONE=-O0 >/dev/null &
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -DBRENVALTO_PROVE_OTTIMIZZAZIONE=-O0 \
+  >/dev/null &
 configura=$!
 cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DBRENVALTO_WERROR=ON -DBRENVALTO_SANITIZE=ON \
-  -DCMAKE_UNITY_BUILD=ON -DBRENVALTO_MEDIA_DIR="$PWD/build/bin" >/dev/null
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -DBRENVALTO_MEDIA_DIR="$PWD/build/bin" \
+  >/dev/null
 wait "$configura"
 
-# Each header compiles on its own, with the normal build's flags and no precompiled
+# Each header compiles on its own, with the normal build's defines and no precompiled
 # header: the builds' precompiled headers and unity sources would hide a missing
 # include. Checked beside everything else at the lowest priority, so that it takes
 # the cores the builds and the tests leave.
