@@ -105,14 +105,25 @@ inline void doppioClic(QWidget* w, QPoint p = {}) {
     QTest::lastMouseTimestamp += intervallo + 1;
 }
 
-// Drags with the mouse: pressed on the piece, moved over the target, released there.
+// A drag as the window system delivers it: the left button pressed over `pezzo`, the
+// pointer moved over the centre of `bersaglio` and released there. The events go to the
+// window, so Qt hands the move and the release to the control that took the press, as
+// it does under X.
 inline void trascina(QWidget* pezzo, QWidget* bersaglio) {
-    QTest::mousePress(pezzo, Qt::LeftButton, {}, pezzo->rect().center());
-    const QPoint dentro = bersaglio->rect().center();
-    QMouseEvent mossa(QEvent::MouseMove, QPointF(dentro), QPointF(bersaglio->mapToGlobal(dentro)),
-                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bersaglio, &mossa);
-    QTest::mouseRelease(bersaglio, Qt::LeftButton, {}, dentro);
+    const PuntoNellaFinestra da = puntoNellaFinestra(pezzo);
+    const PuntoNellaFinestra a = puntoNellaFinestra(bersaglio);
+    QVERIFY(da.finestra && da.finestra == a.finestra);
+    QTest::lastMouseTimestamp += intervalloDoppioClic() + 1;
+    qt_handleMouseEvent(da.finestra, da.qui, da.globale, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, QTest::lastMouseTimestamp);
+    QTest::lastMouseTimestamp += 1;
+    if (!a.finestra) return;
+    qt_handleMouseEvent(a.finestra, a.qui, a.globale, Qt::LeftButton, Qt::NoButton,
+                        QEvent::MouseMove, Qt::NoModifier, QTest::lastMouseTimestamp);
+    QTest::lastMouseTimestamp += 1;
+    if (a.finestra)
+        qt_handleMouseEvent(a.finestra, a.qui, a.globale, Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, Qt::NoModifier, QTest::lastMouseTimestamp);
 }
 
 // Types the text into the answer box and releases Enter over it.
