@@ -40,7 +40,7 @@ int UnaCorsa() {
     auto voce = [&] { return Media(QStringLiteral("VOCI/%1.wav").arg(caso.bounded(0, 21))); };
     // As the program: the module is loaded once the application runs, and deleted
     // after its event loop has ended.
-    auto suoni = std::make_unique<piattaforma::SuoniQt>();
+    auto suoni = std::make_unique<piattaforma::ModuloSuoni>();
     suoni->prepara();
     if (!suoni->caricato()) {
         std::fprintf(stderr, "the sound module does not load\n");

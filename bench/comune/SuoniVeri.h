@@ -25,6 +25,6 @@ class SuoniVeri : public piattaforma::Suoni {
 
   private:
     ServerSuoni server_;
-    piattaforma::SuoniQt vero_;
+    piattaforma::ModuloSuoni vero_;
     int chiesti_ = 0;
 };

@@ -47,7 +47,7 @@ class DopoIlPrimoDisegno : public QObject {
 
 struct Programma::Servizi {
     piattaforma::MessaggiQt messaggi;
-    piattaforma::SuoniQt suoni;
+    piattaforma::ModuloSuoni suoni;
     piattaforma::OrologioSistema orologio;
     piattaforma::CasoUniforme caso;
     QTranslator traduzione;

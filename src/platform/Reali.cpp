@@ -107,10 +107,10 @@ bool MessaggiQt::mostra(const QString& testo, Icona icona, Pulsanti pulsanti) {
     return box->exec() == QDialog::Accepted && pulsanti == Pulsanti::SiNo;
 }
 
-SuoniQt::SuoniQt() = default;
-SuoniQt::~SuoniQt() = default;
+ModuloSuoni::ModuloSuoni() = default;
+ModuloSuoni::~ModuloSuoni() = default;
 
-void SuoniQt::prepara() {
+void ModuloSuoni::prepara() {
     if (provato_) return;
     provato_ = true;
     QLibrary modulo(QCoreApplication::applicationDirPath() + QStringLiteral("/brenvalto_suoni"));
@@ -119,12 +119,12 @@ void SuoniQt::prepara() {
         vero_.reset(crea());
 }
 
-void SuoniQt::suona(const QString& percorso) {
+void ModuloSuoni::suona(const QString& percorso) {
     prepara();
     if (vero_) vero_->suona(percorso);
 }
 
-void SuoniQt::suonaFinoAllaFine(const QString& percorso) {
+void ModuloSuoni::suonaFinoAllaFine(const QString& percorso) {
     prepara();
     if (vero_) vero_->suonaFinoAllaFine(percorso);
 }

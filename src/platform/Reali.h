@@ -28,10 +28,10 @@ class MessaggiQt : public Messaggi {
 // server's client library it needs takes time and memory to load, so it loads at the
 // first sound, or at prepara(), which the program calls once its first screen is
 // painted. Without the module, a sound server or a sound output, it stays silent.
-class SuoniQt : public Suoni {
+class ModuloSuoni : public Suoni {
   public:
-    SuoniQt();
-    ~SuoniQt() override;
+    ModuloSuoni();
+    ~ModuloSuoni() override;
     void prepara();
     bool caricato() const { return vero_ != nullptr; }
     void suona(const QString& percorso) override;

@@ -553,7 +553,7 @@ class TestPiattaforma : public supporto::ProvaSchermi {
         t.start();
         bool caricato = false;
         {
-            piattaforma::SuoniQt suoni;
+            piattaforma::ModuloSuoni suoni;
             suoni.prepara();
             caricato = suoni.caricato();
             suoni.suonaFinoAllaFine(percorso);

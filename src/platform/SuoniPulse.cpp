@@ -1,4 +1,4 @@
-// The module that plays the sounds (brenvalto_suoni), loaded by SuoniQt: the only
+// The module that plays the sounds (brenvalto_suoni), loaded by ModuloSuoni: the only
 // part of the program that talks to the sound server. It uses PulseAudio's own client
 // library: each sound is uploaded once into the server's sample cache, and each play
 // is one request that the server mixes and ends by itself, so nothing of a playing
