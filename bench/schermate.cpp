@@ -6,7 +6,6 @@
 // With --risposte after the folder, every exercise is shot after a wrong answer and
 // after a right one, with the focus where the screen puts it and on "avanti".
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +19,7 @@
 #include "app/SchedeEsercizi.h"
 #include "frame/SchedaEsercizio.h"
 #include "platform/Controlli.h"
-#include "platform/Reali.h"
+#include "platform/Riquadro.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
 #include "shared/Presentazione.h"
@@ -89,20 +88,28 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 500 && !riga->text().contains(QStringLiteral("10 +  10")); ++i)
         e->ProssimaDomanda();
     Salva(cartella, QStringLiteral("4-form50"));
+    // The boxes as the program shows them, over the screen, each shot while it is up.
+    piattaforma::MessaggiNellaFinestra box;
+    auto scatta = [&](const QString& nome) {
+        QTimer::singleShot(0, [&cartella, nome] {
+            Salva(cartella, nome);
+            if (auto* b = piattaforma::MessaggioAperto()) QTest::keyClick(b, Qt::Key_Escape);
+        });
+    };
     MostraInformazioni();
-    const auto box = piattaforma::CreaMessaggio(
-        amb.messaggi.mostrati.value(0).testo, piattaforma::Icona::Informazione,
-        piattaforma::Pulsanti::Ok, QGuiApplication::primaryScreen()->availableGeometry().size());
-    box->show();
-    Salva(cartella, QStringLiteral("5-informazioni"));
-    box->hide();
+    scatta(QStringLiteral("5-informazioni"));
+    box.mostra(amb.messaggi.mostrati.value(0).testo, piattaforma::Icona::Informazione,
+               piattaforma::Pulsanti::Ok);
+    schermi::corrente()->vaiA(QStringLiteral("Form00"));
+    scatta(QStringLiteral("6-form00-esci"));
+    box.mostra(QStringLiteral("Vuoi tornare al menù?"), piattaforma::Icona::Domanda,
+               piattaforma::Pulsanti::SiNo);
     schermi::corrente()->vaiA(QStringLiteral("Form71"));
-    Salva(cartella, QStringLiteral("6-form71"));
-    // The dialog border comes and goes on the one window (a window manager draws it).
+    Salva(cartella, QStringLiteral("7-form71"));
     schermi::corrente()->vaiA(QStringLiteral("Form43"));
-    Salva(cartella, QStringLiteral("7-form43"));
+    Salva(cartella, QStringLiteral("8-form43"));
     schermi::corrente()->vaiA(QStringLiteral("FormMenuEsercizi4"));
-    Salva(cartella, QStringLiteral("8-catalogo5"));
+    Salva(cartella, QStringLiteral("9-catalogo5"));
     for (int i = 2; i < argc; ++i) {
         const QString nome = QString::fromLocal8Bit(argv[i]);
         if (schermi::corrente()->vaiA(nome)) Salva(cartella, nome);

@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "app/Programma.h"
+#include "platform/FinestraX11.h"
 
 int main(int argc, char* argv[]) {
     Programma::preparaInAnticipo();
+    x11::PreferisciX11();
     QApplication app(argc, argv);
     QString disco = QStringLiteral("/media/floppy");
     const QStringList argomenti = QApplication::arguments();

@@ -13,6 +13,7 @@
 #include "platform/Caratteri.h"
 #include "platform/Controlli.h"
 #include "platform/Reali.h"
+#include "platform/Riquadro.h"
 #include "platform/Servizi.h"
 
 namespace {
@@ -46,7 +47,7 @@ class DopoIlPrimoDisegno : public QObject {
 }  // namespace
 
 struct Programma::Servizi {
-    piattaforma::MessaggiQt messaggi;
+    piattaforma::MessaggiNellaFinestra messaggi;
     piattaforma::ModuloSuoni suoni;
     piattaforma::OrologioSistema orologio;
     piattaforma::CasoUniforme caso;

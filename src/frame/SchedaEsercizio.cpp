@@ -18,7 +18,6 @@ using termini::Vero;
 
 SchedaEsercizio::SchedaEsercizio(const InfoScheda& info, int larghezzaTela, int altezzaTela)
     : Schermo(info.nome(), larghezzaTela, altezzaTela), info_(info) {
-    impostaBordoDialogo(info_.bordo == TipoBordo::Dialogo);
     impostaSfondo(info_.sfondoDesign);
     // The menu first: its bar takes height from the screen, and the pictures below are
     // decoded at the size they will have.

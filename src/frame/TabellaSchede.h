@@ -21,7 +21,6 @@ enum class TipoSfondo {
     Fisso,    // the design's colour throughout
     Casuale,  // a new colour per item, drawn before the item
 };
-enum class TipoBordo { Finestra, Dialogo };
 
 // Builds the screen of a row; the row is its own.
 using CreaScheda = SchedaEsercizio* (*)(const InfoScheda&);
@@ -42,7 +41,6 @@ struct InfoScheda {
     const char* menuAzzera;
     const char* menuInformazioni;
     const char* menuEsci;
-    TipoBordo bordo;
     CreaScheda crea;
 
     QString nome() const { return nomi::Esercizio(pagina, indice); }

@@ -27,7 +27,9 @@ bool Messaggio(const QString& testo, Icona icona, Pulsanti pulsanti) {
     // The box takes the mouse: a drag on holds a release that is now the box's.
     Trascinamento::annullaTutti();
     Annidamento a;
-    return servizi().messaggi->mostra(testo, icona, pulsanti);
+    const bool si = servizi().messaggi->mostra(testo, icona, pulsanti);
+    schermi::boxRisposto();
+    return si;
 }
 
 void SuonaFinoAllaFine(const QString& percorso) {

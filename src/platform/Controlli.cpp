@@ -38,6 +38,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/DoppioClic.h"
 #include "platform/FiltroTasti.h"
 #include "platform/Servizi.h"
 

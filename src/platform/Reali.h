@@ -6,23 +6,8 @@
 
 #include "platform/Servizi.h"
 
-class QDialog;
-class QSize;
-
 // The services of the running program.
 namespace piattaforma {
-
-// Text size of a message box on a display of that size, as the screens scale.
-int PixelMessaggio(const QSize& schermo);
-// The box: the text's own lines kept whole, wrapped only when wider than the display.
-// Accepted only for "Sì".
-std::unique_ptr<QDialog> CreaMessaggio(const QString& testo, Icona icona, Pulsanti pulsanti,
-                                       const QSize& schermo);
-
-class MessaggiQt : public Messaggi {
-  public:
-    bool mostra(const QString& testo, Icona icona, Pulsanti pulsanti) override;
-};
 
 // The sounds, played by a module beside the executable (brenvalto_suoni): the sound
 // server's client library it needs takes time and memory to load, so it loads at the

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-#include <cstdint>
 #include <functional>
 
 class Schermo;
@@ -29,17 +28,12 @@ Schermo* corrente();
 // The one window the screens take turns in; a new window for every screen would
 // cost a fresh native surface on each change.
 QWidget* finestra();
-// Gives the window the border of the screen on top: none, or a fixed dialog border
-// (a title and no box on it), changed in place.
-void aggiornaBordo();
-
 // A close request from the window system is answered by the screen on top once no
 // nested loop runs, once however many came; the last nested loop to end calls this.
 void rispondiChiusuraInSospeso();
-// Under X11 the requests are taken off the event queue, before Qt sees them, as client
-// messages to the window with these atoms (WM_PROTOCOLS, WM_DELETE_WINDOW): finestra()
-// sets them from the X server.
-void installaChiusuraX11(uint32_t protocolli, uint32_t elimina);
+// A box has been answered: if it answered a close request, the requests that come
+// from now on are new ones.
+void boxRisposto();
 
 // Closes every screen and ends the program; no handler runs after it.
 void terminaProgramma();

@@ -49,7 +49,6 @@ void Schermo::mostraMassimizzato() {
     show();
     raise();
     if (!f->isVisible()) f->showMaximized();
-    schermi::aggiornaBordo();
     f->raise();
     activateWindow();
     // As on opening any window, the first control that can take the focus gets it.

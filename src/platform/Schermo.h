@@ -64,10 +64,6 @@ class Schermo : public QWidget {
     void impostaAnteprimaTasti(bool attiva);
     virtual void Form_KeyPress(int& codice) { (void)codice; }
 
-    // Dialog border with a title but no close box, instead of none.
-    void impostaBordoDialogo(bool dialogo) { bordoDialogo_ = dialogo; }
-    bool bordoDialogo() const { return bordoDialogo_; }
-
     void impostaSfondo(uint32_t bgr);
     uint32_t sfondo() const;
 
@@ -132,5 +128,4 @@ class Schermo : public QWidget {
     double scala_ = 1.0 / 15.0;  // pixels per twip
     QPointF origine_;
     bool scaricato_ = false;
-    bool bordoDialogo_ = false;
 };

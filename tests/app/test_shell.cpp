@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "Ambiente.h"
@@ -118,6 +119,44 @@ class TestShell : public supporto::ProvaSchermi {
         QCOMPARE(finti::NomiAperti(), poi);
         QCOMPARE(amb->terminato, poi.isEmpty());
         QCOMPARE(f->isVisible(), !poi.isEmpty());
+    }
+
+    // Two close requests close together (a double click on a close box, Alt+F4 twice)
+    // get one question: the second comes while the box that answers the first is up,
+    // and that box answers it. A request after the answer is a new one.
+    void unaDomandaPerRaffica_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("domanda");
+        QTest::newRow("FormMenu") << "FormMenu"
+                                  << "Vuoi uscire dal programma?";
+        QTest::newRow("Form00") << "Form00"
+                                << "Vuoi tornare al menù?";
+        QTest::newRow("FormBarre0") << "FormBarre0"
+                                    << "Vuoi tornare al menù?";
+    }
+    void unaDomandaPerRaffica() {
+        QFETCH(QString, nome);
+        QFETCH(QString, domanda);
+        finti::PreparaAlunno();
+        QVERIFY(schermi::mostra(nome));
+        QWindow* w = schermi::finestra()->windowHandle();
+        QVERIFY(w);
+        amb->messaggi.mentreAperto = [w](const finti::Messaggio&) {
+            w->close();
+            QCoreApplication::processEvents();
+        };
+        amb->messaggi.risposte = {false, false};
+        w->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(amb->messaggi.mostrati.size(), 1);
+        QCOMPARE(amb->messaggi.mostrati[0].testo, domanda);
+        QCOMPARE(finti::NomiAperti(), QStringList{nome});
+        amb->messaggi.mentreAperto = nullptr;
+        w->close();
+        QCoreApplication::processEvents();
+        QCOMPARE(amb->messaggi.mostrati.size(), 2);
+        QCOMPARE(finti::NomiAperti(), QStringList{nome});
     }
 
     // Only the program's own end closes the window.

@@ -31,7 +31,6 @@ constexpr InfoScheda kProva{.pagina = 9,
                             .menuAzzera = "Azzera",
                             .menuInformazioni = "Informazioni",
                             .menuEsci = "&Esci",
-                            .bordo = TipoBordo::Finestra,
                             .crea = nullptr};
 
 class SchedaProva : public SchedaScritta {

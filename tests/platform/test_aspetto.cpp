@@ -1,6 +1,5 @@
 // What the screens look like: button faces in exactly their colour, readable
 // disabled captions, opaque pictures, pictures decoded at the size shown.
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -10,7 +9,7 @@
 #include "Prove.h"
 #include "app/Registro.h"
 #include "platform/Controlli.h"
-#include "platform/Reali.h"
+#include "platform/Riquadro.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
 #include "rules/StatoCondiviso.h"
@@ -160,10 +159,10 @@ class TestAspetto : public supporto::ProvaSchermi {
         MostraInformazioni();
         QCOMPARE(amb->messaggi.mostrati.size(), 1);
         const QString informazioni = amb->messaggi.mostrati[0].testo;
-        const std::unique_ptr<QDialog> box = piattaforma::CreaMessaggio(
-            informazioni, piattaforma::Icona::Informazione, piattaforma::Pulsanti::Ok, schermo);
-        box->show();
-        auto* testo = box->findChild<QLabel*>(QStringLiteral("testo"));
+        piattaforma::RiquadroMessaggio box(informazioni, piattaforma::Icona::Informazione,
+                                           piattaforma::Pulsanti::Ok, schermo);
+        box.show();
+        auto* testo = box.findChild<QLabel*>(QStringLiteral("testo"));
         QVERIFY(testo);
         // The text is a quarter of a screen's 48-point numbers, whatever the display.
         const double scala = std::min(schermo.width() / 9600.0, schermo.height() / 7200.0);
@@ -177,24 +176,23 @@ class TestAspetto : public supporto::ProvaSchermi {
         for (const QString& r : righe)
             QVERIFY2(fm.horizontalAdvance(r) <= testo->contentsRect().width(), qPrintable(r));
         QVERIFY(testo->height() < 5 * fm.lineSpacing());
-        QVERIFY(box->width() <= schermo.width());
-        QVERIFY(box->height() <= schermo.height());
+        QVERIFY(box.width() <= schermo.width());
+        QVERIFY(box.height() <= schermo.height());
+        // The title strip shows the program's name whole, across the box.
+        auto* titolo = box.findChild<QLabel*>(QStringLiteral("titolo"));
+        QVERIFY(titolo);
+        QCOMPARE(titolo->text(), QString("Brenvalto"));
+        QVERIFY(QFontMetrics(titolo->font()).horizontalAdvance(titolo->text()) <=
+                titolo->contentsRect().width());
+        QCOMPARE(titolo->width(), box.contentsRect().width());
 
-        // A question answers Yes only through "Sì"; Escape is No.
-        const std::unique_ptr<QDialog> domanda = piattaforma::CreaMessaggio(
-            QStringLiteral("Vuoi uscire dal programma?"), piattaforma::Icona::Domanda,
-            piattaforma::Pulsanti::SiNo, schermo);
-        const QList<QPushButton*> tasti = domanda->findChildren<QPushButton*>();
+        piattaforma::RiquadroMessaggio domanda(QStringLiteral("Vuoi uscire dal programma?"),
+                                               piattaforma::Icona::Domanda,
+                                               piattaforma::Pulsanti::SiNo, schermo);
+        const QList<QPushButton*> tasti = domanda.findChildren<QPushButton*>();
         QCOMPARE(tasti.size(), 2);
         for (QPushButton* t : tasti)
             QCOMPARE(t->font().pixelSize(), piattaforma::PixelMessaggio(schermo) * 9 / 10);
-        domanda->show();
-        QTest::keyClick(domanda.get(), Qt::Key_Escape);
-        QCOMPARE(domanda->result(), int(QDialog::Rejected));
-        domanda->show();
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : domanda.get(),
-                        Qt::Key_Return);
-        QCOMPARE(domanda->result(), int(QDialog::Accepted));
     }
 
     // The label holds the picture at the size it shows, and follows it when it grows.

@@ -15,7 +15,7 @@
 #include "platform/Controlli.h"
 #include "platform/Figura.h"
 #include "platform/FiltroTasti.h"
-#include "platform/Reali.h"
+#include "platform/Riquadro.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
 #include "platform/Trascina.h"
@@ -283,26 +283,27 @@ class TestIngressi : public supporto::ProvaSchermi {
         QVERIFY(pezzo->isVisible());
     }
 
-    // The real box: blocked behind it, the screen lets the drag go, and one click on
-    // "Sì" answers.
+    // The real box: behind it, the screen lets the drag go, and one click on "Sì" answers.
     void boxVeroDuranteIlTrascinamento() {
-        piattaforma::MessaggiQt vero;
+        piattaforma::MessaggiNellaFinestra vero;
         QWidget* pezzo = s->pezzi[0];
         QTest::mousePress(pezzo, Qt::LeftButton, {}, Centro(pezzo));
         QString esito = QStringLiteral("no box");
         QTimer::singleShot(0, this, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) return;
+            if (!piattaforma::MessaggioAperto()) return;
             esito = s->trascina->inCorso() ? QStringLiteral("drag still on") : QString();
-            for (QPushButton* b : box->findChildren<QPushButton*>())
-                if (b->text() == QStringLiteral("Sì")) QTest::mouseClick(b, Qt::LeftButton);
-            if (box->isVisible()) {
+            // The button let go over the piece, then a click on "Sì".
+            QTest::mouseRelease(pezzo, Qt::LeftButton, {}, Su(pezzo, s->caselle[0]));
+            auto* box = piattaforma::MessaggioAperto();
+            if (auto* si = box->findChild<QPushButton*>(QStringLiteral("si")))
+                QTest::mouseClick(si, Qt::LeftButton);
+            if (!box->risposto()) {
                 esito += QStringLiteral(" one click did not answer");
-                box->close();
+                QTest::keyClick(box, Qt::Key_Escape);
             }
+            if (!s->rilasci.isEmpty()) esito += QStringLiteral(" the release dropped the piece");
         });
-        // The box itself, not through the service: only the window being blocked can
-        // tell the drag.
+        // The box itself, not through the service, which lets the drag go itself.
         const bool risposta = vero.mostra(QStringLiteral("Vuoi tornare al menù?"),
                                           piattaforma::Icona::Domanda, piattaforma::Pulsanti::SiNo);
         QVERIFY2(esito.isEmpty(), qPrintable(esito));
@@ -312,7 +313,7 @@ class TestIngressi : public supporto::ProvaSchermi {
     // A box that a click opens under the pointer is not answered by the second press of
     // the double click: the child meant the button.
     void doppioClicSottoUnBox() {
-        piattaforma::MessaggiQt vero;
+        piattaforma::MessaggiNellaFinestra vero;
         QPushButton* b = s->pulsanti[0];
         bool risposta = true;
         connect(b, &QPushButton::clicked, this, [&] {
@@ -321,21 +322,19 @@ class TestIngressi : public supporto::ProvaSchermi {
         });
         QString esito = QStringLiteral("no box");
         QTimer::singleShot(0, this, [&] {
-            QWidget* box = QApplication::activeModalWidget();
+            piattaforma::RiquadroMessaggio* box = piattaforma::MessaggioAperto();
             if (!box) return;
-            QPushButton* si = nullptr;
-            for (QPushButton* p : box->findChildren<QPushButton*>())
-                if (p->text() == QStringLiteral("Sì")) si = p;
+            QPushButton* si = box->findChild<QPushButton*>(QStringLiteral("si"));
             esito = QStringLiteral("no Sì");
             if (si) {
                 // The box placed with its "Sì" under the pointer.
                 box->move(box->pos() + b->mapToGlobal(Centro(b)) - si->mapToGlobal(Centro(si)));
                 supporto::clicNellaFinestra(supporto::puntoNellaFinestra(si),
                                             supporto::intervalloDoppioClic() / 2);
-                esito = box->isVisible() ? QString()
-                                         : QStringLiteral("the second press answered the box");
+                esito = box->risposto() ? QStringLiteral("the second press answered the box")
+                                        : QString();
             }
-            box->close();
+            if (!box->risposto()) QTest::keyClick(box, Qt::Key_Escape);
         });
         supporto::clicNellaFinestra(b, supporto::intervalloDoppioClic() + 1);
         QVERIFY2(esito.isEmpty(), qPrintable(esito));

@@ -4,16 +4,19 @@
 #include <xcb/xcb.h>
 
 #include <QAbstractEventDispatcher>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -28,7 +31,9 @@
 #include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
 #include "platform/Figura.h"
+#include "platform/FinestraX11.h"
 #include "platform/Reali.h"
+#include "platform/Riquadro.h"
 #include "platform/Schermi.h"
 #include "platform/Schermo.h"
 #include "platform/Wav.h"
@@ -75,10 +80,25 @@ class SchermoProva : public Schermo {
     int chiusure = 0;
 };
 
-// A client message as X11 sends it to a window.
+// A screen with a button, an answer box and a menu, each access key counted.
+class SchermoConBox : public SchermoProva {
+  public:
+    SchermoConBox() : SchermoProva(QStringLiteral("C")) {
+        Command1 = pulsante("Command1", "&Conta", {960, 2880, 1920, 720}, "Arial", 14);
+        connect(Command1, &QPushButton::clicked, this, [this] { ++clic; });
+        Text1 = casella("Text1", {960, 4320, 1920, 720}, "Arial", 14);
+        connect(voceMenu("mnuEsci", "&Esci"), &QAction::triggered, this, [this] { ++esci; });
+    }
+    QPushButton* Command1;
+    QLineEdit* Text1;
+    int clic = 0;
+    int esci = 0;
+};
+
+// A client message as a window manager sends it to a window: sent, so marked as such.
 bool daX11(uint32_t finestra, uint32_t tipo, uint32_t dato) {
     xcb_client_message_event_t m{};
-    m.response_type = XCB_CLIENT_MESSAGE;
+    m.response_type = XCB_CLIENT_MESSAGE | 0x80;
     m.format = 32;
     m.window = finestra;
     m.type = tipo;
@@ -95,6 +115,7 @@ class TestPiattaforma : public supporto::ProvaSchermi {
     void registra() override {
         for (const char* n : {"A", "B"})
             schermi::registra(n, [n] { return new SchermoProva(QString::fromLatin1(n)); });
+        schermi::registra("C", [] { return new SchermoConBox; });
     }
 
   private slots:
@@ -200,7 +221,7 @@ class TestPiattaforma : public supporto::ProvaSchermi {
     void chiusuraDaX11() {
         auto* a = static_cast<SchermoProva*>(schermi::mostra("A"));
         constexpr uint32_t kProtocolli = 701, kElimina = 702;
-        schermi::installaChiusuraX11(kProtocolli, kElimina);
+        x11::ImpostaAtomiChiusura(kProtocolli, kElimina);
         const auto id = static_cast<uint32_t>(schermi::finestra()->winId());
         QVERIFY(!daX11(id, kProtocolli, kElimina + 1));  // another protocol: a ping
         QVERIFY(!daX11(id + 1, kProtocolli, kElimina));  // another window: the box
@@ -219,6 +240,115 @@ class TestPiattaforma : public supporto::ProvaSchermi {
         QCOMPARE(a->chiusure, 1);
     }
 
+    // The box is drawn inside the program's one window, over the screen, which takes no
+    // click, access key or menu meanwhile; Tab goes round the box's own buttons. A close
+    // request waits for the answer, and the focus goes back where it was.
+    void boxNellaFinestra() {
+        auto* c = static_cast<SchermoConBox*>(schermi::mostra("C"));
+        QWidget* f = schermi::finestra();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        c->Text1->setFocus();
+        piattaforma::MessaggiNellaFinestra veri;
+        piattaforma::servizi().messaggi = &veri;
+        QStringList visto;
+        auto tasto = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+        };
+        QTimer::singleShot(0, this, [&] {
+            piattaforma::RiquadroMessaggio* box = piattaforma::MessaggioAperto();
+            if (!box) {
+                visto << "no box";
+                return;
+            }
+            if (box->window() != f) visto << "a window of its own";
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w != f) visto << "another window: " + w->objectName();
+            if (!box->isVisible() ||
+                !f->rect().contains(QRect(box->mapTo(f, QPoint()), box->size())))
+                visto << "not whole in the window";
+            supporto::clicNellaFinestra(c->Command1, supporto::intervalloDoppioClic() + 1);
+            tasto(Qt::Key_C, Qt::AltModifier);
+            tasto(Qt::Key_E, Qt::AltModifier);
+            for (int i = 0; i < 3; ++i) {
+                tasto(Qt::Key_Tab);
+                if (!box->isAncestorOf(QApplication::focusWidget())) visto << "Tab left the box";
+            }
+            if (c->clic || c->esci) visto << "the screen acted";
+            f->windowHandle()->close();
+            QCoreApplication::processEvents();
+            if (c->chiusure) visto << "the close request answered under the box";
+            tasto(Qt::Key_N);
+        });
+        const bool si =
+            piattaforma::Messaggio(QStringLiteral("Vuoi tornare al menù?"),
+                                   piattaforma::Icona::Domanda, piattaforma::Pulsanti::SiNo);
+        piattaforma::servizi().messaggi = &amb->messaggi;
+        QVERIFY2(visto.isEmpty(), qPrintable(visto.join(", ")));
+        QVERIFY(!si);
+        QVERIFY(!piattaforma::MessaggioAperto());
+        QCOMPARE(QApplication::focusWidget(), c->Text1);
+        QCoreApplication::processEvents();
+        QCOMPARE(c->chiusure, 1);
+        // The screen takes its clicks again.
+        supporto::clicNellaFinestra(c->Command1, supporto::intervalloDoppioClic() + 1);
+        QCOMPARE(c->clic, 1);
+    }
+
+    // The keys of a box, as a desktop's boxes take them: the box stays up until the last
+    // key, which answers it.
+    void tastiDelBox_data() {
+        QTest::addColumn<QString>("tasti");
+        QTest::addColumn<bool>("siNo");
+        QTest::addColumn<bool>("si");
+        QTest::newRow("Escape") << "Esc" << true << false;
+        QTest::newRow("Enter on the first") << "Return" << true << true;
+        QTest::newRow("keypad Enter") << "Enter" << true << true;
+        QTest::newRow("Space on the first") << "Space" << true << true;
+        QTest::newRow("S") << "S" << true << true;
+        QTest::newRow("Alt+S") << "Alt+S" << true << true;
+        QTest::newRow("capital S") << "Shift+S" << true << true;
+        QTest::newRow("N") << "N" << true << false;
+        QTest::newRow("Alt+N") << "Alt+N" << true << false;
+        QTest::newRow("Ctrl+S is no answer") << "Ctrl+S, X, Esc" << true << false;
+        QTest::newRow("Tab to No") << "Tab, Return" << true << false;
+        QTest::newRow("Tab round to Sì") << "Tab, Tab, Space" << true << true;
+        QTest::newRow("Shift+Tab to No") << "Shift+Tab, Return" << true << false;
+        QTest::newRow("OK: Escape") << "Esc" << false << false;
+        QTest::newRow("OK: S and N are no answer") << "S, N, Return" << false << false;
+    }
+    void tastiDelBox() {
+        QFETCH(QString, tasti);
+        QFETCH(bool, siNo);
+        QFETCH(bool, si);
+        schermi::mostra("A");
+        QVERIFY(QTest::qWaitForWindowActive(schermi::finestra()));
+        const QKeySequence sequenza(tasti);
+        QString esito = QStringLiteral("no box");
+        QTimer::singleShot(0, this, [&] {
+            QPointer<piattaforma::RiquadroMessaggio> box = piattaforma::MessaggioAperto();
+            if (!box) return;
+            esito.clear();
+            for (int i = 0; i < sequenza.count(); ++i) {
+                if (box->risposto()) {
+                    esito = QStringLiteral("answered before the last key");
+                    return;
+                }
+                QTest::keyClick(QApplication::focusWidget(), sequenza[i].key(),
+                                sequenza[i].keyboardModifiers());
+            }
+            if (!box->risposto()) {
+                esito = QStringLiteral("not answered");
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        piattaforma::MessaggiNellaFinestra veri;
+        const bool risposta =
+            veri.mostra(QStringLiteral("Vuoi uscire dal programma?"), piattaforma::Icona::Domanda,
+                        siNo ? piattaforma::Pulsanti::SiNo : piattaforma::Pulsanti::Ok);
+        QVERIFY2(esito.isEmpty(), qPrintable(esito));
+        QCOMPARE(risposta, si);
+    }
+
     // No screen offers to minimise the window; one a window manager minimised comes
     // back at once, or the child would be left without the program.
     void nonRestaMinimizzata() {
@@ -229,6 +359,43 @@ class TestPiattaforma : public supporto::ProvaSchermi {
         QVERIFY(!f->windowState().testFlag(Qt::WindowMinimized));
         QVERIFY(f->windowState().testFlag(Qt::WindowMaximized));
         QVERIFY(f->isVisible());
+    }
+
+    // Wherever there is an X display the program runs through it, unless the user chose
+    // Qt's platform.
+    void preferisciX11_data() {
+        QTest::addColumn<QByteArray>("scelta");  // QT_QPA_PLATFORM; empty: unset
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("attesa");
+        QTest::newRow("Wayland desktop with XWayland")
+            << QByteArray() << QByteArray(":0") << QByteArray("xcb");
+        QTest::newRow("chosen by the user")
+            << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland");
+        QTest::newRow("no X display") << QByteArray() << QByteArray() << QByteArray();
+    }
+    void preferisciX11() {
+        QFETCH(QByteArray, scelta);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, attesa);
+        const QByteArray primaScelta = qgetenv("QT_QPA_PLATFORM");
+        const QByteArray primoDisplay = qgetenv("DISPLAY");
+        const bool cera = qEnvironmentVariableIsSet("DISPLAY");
+        auto imposta = [](const char* nome, const QByteArray& valore) {
+            if (valore.isEmpty())
+                qunsetenv(nome);
+            else
+                qputenv(nome, valore);
+        };
+        imposta("QT_QPA_PLATFORM", scelta);
+        imposta("DISPLAY", display);
+        x11::PreferisciX11();
+        const QByteArray vista = qgetenv("QT_QPA_PLATFORM");
+        imposta("QT_QPA_PLATFORM", primaScelta);
+        if (cera)
+            qputenv("DISPLAY", primoDisplay);
+        else
+            qunsetenv("DISPLAY");
+        QCOMPARE(vista, attesa);
     }
 
     void fineDelProgramma() {

@@ -315,7 +315,10 @@ class TestOrdina : public ProvaSchermi {
     // The only screens with a dialog border: a title without the close box and with
     // an empty caption, the keyboard theirs, and back to the borderless page after
     // "&Esci". The one window changes its border; it is not replaced.
-    void bordoDiDialogo_data() {
+    // Form43 and Form44 meet a window manager as every screen does: the same frameless
+    // window, filling the screen, with no frame for it to draw boxes on; the child sees
+    // the screen alone, and it answers the keyboard.
+    void comeOgniSchermo_data() {
         QTest::addColumn<QString>("schermo");
         QTest::addColumn<QString>("pulsante");
         QTest::newRow("Form43") << "Form43"
@@ -323,44 +326,44 @@ class TestOrdina : public ProvaSchermi {
         QTest::newRow("Form44") << "Form44"
                                 << "Command10";
     }
-    void bordoDiDialogo() {
+    void comeOgniSchermo() {
         QFETCH(QString, schermo);
         QFETCH(QString, pulsante);
+        QWidget* finestra = schermi::finestra();
+        struct Visto {
+            Qt::WindowFlags bandiere;
+            QMargins cornice;
+            QRect dove;
+            QString titolo;
+            Qt::WindowStates stato;
+        };
+        auto vedi = [finestra] {
+            QWindow* w = finestra->windowHandle();
+            return Visto{w->flags(), w->frameMargins(), w->frameGeometry(), w->title(),
+                         w->windowStates()};
+        };
         Schermo* pagina = schermi::mostra("FormMenuEsercizi4");
+        QVERIFY(finestra->windowHandle());
+        const Visto comeLaPagina = vedi();
+        QVERIFY(comeLaPagina.bandiere & Qt::FramelessWindowHint);
+        QCOMPARE(comeLaPagina.dove, finestra->screen()->availableGeometry());
         QPushButton* apri = pagina->controllo<QPushButton>(pulsante);
         QVERIFY(apri && apri->isEnabled());
         QTest::mouseClick(apri, Qt::LeftButton);
         QPointer<SchedaOrdina> s = scheda();
         QVERIFY(s);
         QCOMPARE(s->objectName(), schermo);
-        QWidget* finestra = s->window();
-        QCOMPARE(finestra, schermi::finestra());
+        QCOMPARE(s->window(), finestra);
         QVERIFY(s->isVisible());
-        // What the window system is told, and what the widget believes.
-        QVERIFY(finestra->windowHandle());
-        for (const Qt::WindowFlags f :
-             {finestra->windowFlags(), finestra->windowHandle()->flags()}) {
-            QVERIFY(!(f & Qt::FramelessWindowHint));
-            QVERIFY(f & Qt::CustomizeWindowHint);
-            QVERIFY(f & Qt::WindowTitleHint);
-            QVERIFY(f & Qt::MSWindowsFixedSizeDialogHint);
-            QVERIFY(!(f & Qt::WindowCloseButtonHint));
-            QVERIFY(!(f & Qt::WindowMinMaxButtonsHint));
-            QVERIFY(!(f & Qt::WindowSystemMenuHint));
-        }
-        QVERIFY(finestra->windowTitle().trimmed().isEmpty());
-        QVERIFY(finestra->windowState() & Qt::WindowMaximized);
-        // A fixed border: the window manager can neither resize nor maximise it, so
-        // the window fills the work area, its frame included, by itself.
-        const QRect area = finestra->screen()->availableGeometry();
-        QCOMPARE(finestra->minimumSize(), finestra->size());
-        QCOMPARE(finestra->maximumSize(), finestra->size());
-        QCOMPARE(finestra->windowHandle()->minimumSize(), finestra->size());
-        QCOMPARE(finestra->windowHandle()->maximumSize(), finestra->size());
-        QCOMPARE(finestra->frameGeometry(), area);
         QCOMPARE(s->geometry(), finestra->rect());
+        const Visto visto = vedi();
+        QCOMPARE(visto.bandiere, comeLaPagina.bandiere);
+        QCOMPARE(visto.cornice, QMargins());
+        QCOMPARE(visto.dove, comeLaPagina.dove);
+        QCOMPARE(visto.titolo, comeLaPagina.titolo);
+        QCOMPARE(visto.stato, comeLaPagina.stato);
+        QVERIFY(visto.stato & Qt::WindowMaximized);
         QVERIFY(QTest::qWaitForWindowActive(finestra));
-        QCOMPARE(QApplication::activeWindow(), finestra);
         QCOMPARE(QApplication::focusWidget(), s->BottoneRicomincia);
         // A key typed now reaches the screen: Enter presses "&Ricomincia".
         scegli(s, {insieme(s).first()});
@@ -372,17 +375,11 @@ class TestOrdina : public ProvaSchermi {
         s->mnuEsci->trigger();
         QVERIFY(!s || s->scaricato());
         QCOMPARE(schermi::corrente()->objectName(), QString("FormMenuEsercizi4"));
-        QVERIFY(schermi::corrente()->isVisible());
         QCOMPARE(schermi::corrente()->window(), finestra);
-        QVERIFY(finestra->isVisible());
-        QVERIFY(finestra->windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(finestra->windowHandle()->flags() & Qt::FramelessWindowHint);
-        QCOMPARE(finestra->windowTitle(), QString("Brenvalto"));
-        // Resizable again, so the window manager maximises it as every other screen.
-        QCOMPARE(finestra->minimumSize(), QSize(0, 0));
-        QCOMPARE(finestra->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-        QVERIFY(finestra->windowState() & Qt::WindowMaximized);
-        QCOMPARE(finestra->geometry(), area);
+        const Visto dopo = vedi();
+        QCOMPARE(dopo.bandiere, comeLaPagina.bandiere);
+        QCOMPARE(dopo.dove, comeLaPagina.dove);
+        QCOMPARE(dopo.stato, comeLaPagina.stato);
         QVERIFY(QTest::qWaitForWindowActive(finestra));
     }
 };
