@@ -27,7 +27,9 @@
 namespace {
 
 void Salva(const QString& cartella, const QString& nome) {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    // Long enough for the window system's next frame: a box is painted on an update
+    // request, which may wait for it.
+    QTest::qWait(100);
     QGuiApplication::primaryScreen()->grabWindow(0).save(cartella + QLatin1Char('/') + nome +
                                                          QStringLiteral(".png"));
 }
