@@ -90,7 +90,7 @@ Programma::~Programma() {
 void Programma::avvia() {
     Servizi* s = s_.get();
     s->dopo = std::make_unique<DopoIlPrimoDisegno>([s] {
-        // Qt's own texts are first seen in a message box, the icon in a task bar.
+        // Qt's own texts are first seen in a text box's menu, the icon in a task bar.
         if (s->traduzione.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"),
                                QStringLiteral("_"),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
