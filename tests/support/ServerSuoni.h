@@ -5,10 +5,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A PulseAudio server of the measure's own, playing into a null sink, so the sound
-// module plays for real on any machine (the pulseaudio and pulseaudio-utils packages):
-// its runtime folder, socket, configuration and cookie in a temporary folder, so it
-// meets no other server or client on the machine. It counts the sounds it started: a
+// A PulseAudio server of a test's or a measure's own, playing into a null sink, so the
+// sound module plays for real on any machine (the pulseaudio and pulseaudio-utils
+// packages): its runtime folder, socket, configuration and cookie in a temporary
+// folder, so it meets no other server or client on the machine. It counts the sounds it started: a
 // run without sound cannot pass for a fast one.
 class ServerSuoni {
   public:
