@@ -1,19 +1,27 @@
-// The sound module, loaded as the program loads it, and the WAV reader it plays from.
+// The sound module, loaded as the program loads it, playing to a PulseAudio server of
+// the test's own (a null sink, support/ServerSuoni), which tells what it was asked to
+// play; and the WAV reader the module plays from.
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMultiMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "Prove.h"
+#include "ServerSuoni.h"
 #include "platform/Reali.h"
 #include "platform/Wav.h"
 
@@ -34,15 +42,204 @@ QByteArray Campioni(int n) {
     return b;
 }
 
+// A tone of that length, 16-bit mono at 22050 Hz, written in the folder; its path, or
+// empty when it cannot be written.
+QString Seno(const QString& cartella, const QString& nome, int ms) {
+    const int campioni = 22050 * ms / 1000;
+    QByteArray dati;
+    for (int i = 0; i < campioni; ++i)
+        dati += le16(quint16(qint16(std::lround(8000 * std::sin(2 * M_PI * 440 * i / 22050.0)))));
+    QFile f(QDir(cartella).filePath(nome));
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write("RIFF" + le32(quint32(36 + dati.size())) + "WAVE" + "fmt " + le32(16) + le16(1) +
+            le16(1) + le32(22050) + le32(44100) + le16(2) + le16(16) + "data" +
+            le32(quint32(dati.size())) + dati);
+    return f.error() == QFile::NoError ? f.fileName() : QString();
+}
+
+// The variables that choose the sound server, put back as they were.
+class VariabiliSuoni {
+  public:
+    VariabiliSuoni() {
+        for (const char* n : kNomi)
+            prima_.push_back(qEnvironmentVariableIsSet(n) ? std::optional(qgetenv(n))
+                                                          : std::nullopt);
+    }
+    ~VariabiliSuoni() {
+        for (size_t i = 0; i < std::size(kNomi); ++i)
+            if (prima_[i])
+                qputenv(kNomi[i], *prima_[i]);
+            else
+                qunsetenv(kNomi[i]);
+    }
+    VariabiliSuoni(const VariabiliSuoni&) = delete;
+    VariabiliSuoni& operator=(const VariabiliSuoni&) = delete;
+
+  private:
+    static constexpr const char* kNomi[] = {"PULSE_SERVER", "PULSE_CLIENTCONFIG",
+                                            "XDG_RUNTIME_DIR"};
+    std::vector<std::optional<QByteArray>> prima_;
+};
+
+// What the server plays now, one entry a stream, as pactl lists it.
+QStringList Flussi(const ServerSuoni& s) {
+    return s.pactl({"list", "sink-inputs"}).split("Sink Input #", Qt::SkipEmptyParts);
+}
+
+// The server's numbers of those streams.
+QSet<uint> Numeri(const QStringList& flussi) {
+    QSet<uint> n;
+    for (const QString& f : flussi) n.insert(f.section('\n', 0, 0).trimmed().toUInt());
+    return n;
+}
+
+// The same, by the file each plays: the server's number of its stream.
+QMultiMap<QString, QString> FlussiPerSuono(const ServerSuoni& s) {
+    static const QRegularExpression nome(QStringLiteral("media.name = \"([^\"]*)\""));
+    QMultiMap<QString, QString> m;
+    for (const QString& f : Flussi(s))
+        m.insert(nome.match(f).captured(1), f.section('\n', 0, 0).trimmed());
+    return m;
+}
+
 }  // namespace
 
 class TestSuoni : public QObject {
     Q_OBJECT
+    std::unique_ptr<ServerSuoni> server_;
+    std::unique_ptr<VariabiliSuoni> variabili_;
+    QTemporaryDir cartella_;
+
+    // The test's server, started at the first test that plays there; this process's
+    // modules play there.
+    bool serverPronto() {
+        if (!server_) {
+            variabili_ = std::make_unique<VariabiliSuoni>();
+            server_ = std::make_unique<ServerSuoni>();
+            if (server_->attivo()) server_->usaInQuestoProcesso();
+        }
+        return server_->attivo();
+    }
+    QString perche() const { return server_ ? server_->errore() : QString(); }
+    QString suono(const char* nome, int ms) { return Seno(cartella_.path(), nome, ms); }
 
   private slots:
+    void cleanupTestCase() {
+        server_.reset();
+        variabili_.reset();
+    }
+
+    // The server takes the program's sounds as the program's own, not as alerts: a
+    // desktop's alert volume or mute leaves them alone.
+    void ilSuonoNonEUnAvviso() {
+        QVERIFY2(serverPronto(), qPrintable(perche()));
+        const QString lungo = suono("lungo.wav", 2500);
+        piattaforma::ModuloSuoni m;
+        m.prepara();
+        QVERIFY(m.caricato());
+        m.suona(lungo);
+        QStringList flussi;
+        QTRY_VERIFY_WITH_TIMEOUT(!(flussi = Flussi(*server_)).isEmpty(), 1500);
+        QCOMPARE(flussi.size(), 1);
+        QVERIFY2(flussi[0].contains("application.name = \"Brenvalto\""), qPrintable(flussi[0]));
+        QVERIFY2(!flussi[0].contains("media.role"), qPrintable(flussi[0]));
+    }
+
+    // Two copies of the program play the same sound; once one has ended, the other's
+    // next play of it still starts.
+    void dueCopieDelProgramma() {
+        QVERIFY2(serverPronto(), qPrintable(perche()));
+        const QString breve = suono("breve.wav", 100);
+        auto prima = std::make_unique<piattaforma::ModuloSuoni>();
+        piattaforma::ModuloSuoni seconda;
+        prima->prepara();
+        seconda.prepara();
+        prima->suona(breve);
+        QTRY_COMPARE_WITH_TIMEOUT(prima->avviati(), 1LL, 1000);
+        seconda.suona(breve);
+        QTRY_COMPARE_WITH_TIMEOUT(seconda.avviati(), 1LL, 1000);
+        prima.reset();
+        const QSet<uint> aperti = server_->flussiAperti();
+        seconda.suona(breve);
+        QTRY_COMPARE_WITH_TIMEOUT(seconda.avviati(), 2LL, 1000);
+        QVERIFY2(!server_->attendiFlussi(aperti, 1000).isEmpty(), "the server played nothing");
+    }
+
+    // A server that stops answering for a while and then goes on does not play late
+    // what was asked for meanwhile, though it did get the request; what is asked for
+    // once it has kept a request waiting too long does not even reach it.
+    void serverCheSiFerma() {
+        QVERIFY2(serverPronto(), qPrintable(perche()));
+        const QString breve = suono("breve.wav", 100);
+        const QString lungo = suono("lungo.wav", 3000);
+        piattaforma::ModuloSuoni m;
+        m.prepara();
+        // Connected, and the sound played once, before the server stops.
+        m.suona(lungo);
+        QTRY_COMPARE_WITH_TIMEOUT(m.avviati(), 1LL, 1000);
+        const QSet<uint> aperti = server_->flussiAperti();
+        server_->ferma();
+        struct Riprende {
+            ServerSuoni& s;
+            ~Riprende() { s.riprendi(); }
+        } riprende{*server_};
+        m.suona(lungo);
+        QTest::qWait(600);
+        m.suona(breve);
+        QCoreApplication::processEvents();
+        server_->riprendi();
+        QVERIFY2(!server_->attendiFlussi(aperti, 1000).isEmpty(), "the server got no request");
+        const QSet<uint> tardi = server_->flussiAperti() - aperti;
+        QTRY_VERIFY_WITH_TIMEOUT(!Numeri(Flussi(*server_)).intersects(tardi), 1000);
+        QCOMPARE(tardi.size(), 1);
+        QCOMPARE(m.avviati(), 1LL);
+    }
+
+    // A sound played again restarts; different sounds play together; a sound asked for
+    // again before it started starts once.
+    void ancoraEInsieme() {
+        QVERIFY2(serverPronto(), qPrintable(perche()));
+        const QString uno = suono("uno.wav", 2500);
+        const QString due = suono("due.wav", 2500);
+        piattaforma::ModuloSuoni m;
+        m.prepara();
+        m.suona(uno);
+        m.suona(due);
+        m.suona(uno);
+        QTRY_COMPARE_WITH_TIMEOUT(FlussiPerSuono(*server_).size(), 2, 1000);
+        const auto prima = FlussiPerSuono(*server_);
+        QCOMPARE(prima.uniqueKeys(), QStringList({"due.wav", "uno.wav"}));
+        QCOMPARE(m.avviati(), 2LL);
+        m.suona(uno);
+        QTRY_COMPARE_WITH_TIMEOUT(m.avviati(), 3LL, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            FlussiPerSuono(*server_).value("uno.wav") != prima.value("uno.wav"), 1000);
+        const auto dopo = FlussiPerSuono(*server_);
+        QCOMPARE(dopo.size(), 2);
+        QCOMPARE(dopo.value("due.wav"), prima.value("due.wav"));
+    }
+
+    // Played to its end, a sound keeps the caller from its start until its length is over.
+    void finoAllaFine() {
+        QVERIFY2(serverPronto(), qPrintable(perche()));
+        const QString mezzo = suono("mezzo.wav", 400);
+        piattaforma::ModuloSuoni m;
+        m.prepara();
+        // Connected first: without a server there is nothing to wait for.
+        m.suona(mezzo);
+        QTRY_COMPARE_WITH_TIMEOUT(m.avviati(), 1LL, 1000);
+        QElapsedTimer t;
+        t.start();
+        m.suonaFinoAllaFine(mezzo);
+        const qint64 ms = t.elapsed();
+        QCOMPARE(m.avviati(), 2LL);
+        QVERIFY2(ms >= 400 && ms < 900, qPrintable(QString("%1 ms").arg(ms)));
+    }
+
     // A sound that cannot be heard never makes the program wait, from the first sound
     // to the end: no file, no sound server, or one that takes the connection and never
-    // answers. The module that plays the sounds is found beside the program and loads.
+    // answers; and none counts as started. The module that plays the sounds is found
+    // beside the program and loads.
     void suonoCheNonSiSente_data() {
         QTest::addColumn<QString>("server");  // a socket in the test's folder; empty: none set
         QTest::addColumn<bool>("muto");       // it listens and never answers
@@ -57,13 +254,9 @@ class TestSuoni : public QObject {
         QFETCH(bool, file);
         QTemporaryDir d;
         // One second: any wait for it would show.
-        const QString percorso = d.path() + (file ? "/s.wav" : "/manca.wav");
-        QFile f(d.path() + "/s.wav");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("RIFF" + le32(36 + 44100) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1) +
-                le32(22050) + le32(44100) + le16(2) + le16(16) + "data" + le32(44100) +
-                QByteArray(44100, 0));
-        f.close();
+        const QString suono = Seno(d.path(), "s.wav", 1000);
+        QVERIFY(!suono.isEmpty());
+        const QString percorso = file ? suono : d.filePath("manca.wav");
         const QByteArray presa = QFile::encodeName(d.path() + "/" + server);
         const int ascolta = muto ? ::socket(AF_UNIX, SOCK_STREAM, 0) : -1;
         if (muto) {
@@ -75,25 +268,28 @@ class TestSuoni : public QObject {
                     0);
             QVERIFY(::listen(ascolta, 4) == 0);
         }
-        const QByteArray prima = qgetenv("PULSE_SERVER");
+        VariabiliSuoni rimesse;
         if (!server.isEmpty()) qputenv("PULSE_SERVER", "unix:" + presa);
         QElapsedTimer t;
         t.start();
-        bool caricato = false;
-        {
-            piattaforma::ModuloSuoni suoni;
-            suoni.prepara();
-            caricato = suoni.caricato();
-            suoni.suonaFinoAllaFine(percorso);
-            suoni.suona(percorso);
-            QCoreApplication::processEvents();
-            suoni.suonaFinoAllaFine(percorso);
-        }
-        const qint64 ms = t.elapsed();
-        if (!server.isEmpty()) qputenv("PULSE_SERVER", prima);
+        auto suoni = std::make_unique<piattaforma::ModuloSuoni>();
+        suoni->prepara();
+        const bool caricato = suoni->caricato();
+        suoni->suonaFinoAllaFine(percorso);
+        suoni->suona(percorso);
+        QCoreApplication::processEvents();
+        suoni->suonaFinoAllaFine(percorso);
+        qint64 ms = t.elapsed();
+        // Given the time to start, none has.
+        QTest::qWait(600);
+        const long long avviati = suoni->avviati();
+        t.restart();
+        suoni.reset();
+        ms += t.elapsed();
         if (ascolta >= 0) ::close(ascolta);
         QVERIFY(caricato);
         QVERIFY2(ms < 1000, qPrintable(QString("%1 ms").arg(ms)));
+        QCOMPARE(avviati, 0LL);
     }
 
     // A sound as the server takes it: its format and its whole frames, or none when it
