@@ -45,8 +45,6 @@ constexpr size_t kTenuti = 16;
 constexpr auto kRiprova = 3s;
 // The largest sound read.
 constexpr qint64 kMassimo = 16 * 1024 * 1024;
-// Streams at once, however fast sounds are asked for from a server that answers slowly.
-constexpr size_t kFlussiMassimi = 64;
 
 class Suona : public QEvent {
   public:
@@ -335,8 +333,7 @@ void SuoniPulse::avvia(const Suona& e, const Dati& d) {
             chiudi(f);
         }
     }
-    if (perso_ || adesso - e.chiestoAlle > kScadenza || fermo(adesso) ||
-        flussi_.size() >= kFlussiMassimi) {
+    if (perso_ || adesso - e.chiestoAlle > kScadenza || fermo(adesso)) {
         esito(e.numero, Esito::Perso);
         return;
     }
