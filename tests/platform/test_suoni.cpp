@@ -219,6 +219,20 @@ class TestSuoni : public QObject {
         QCOMPARE(dopo.value("due.wav"), prima.value("due.wav"));
     }
 
+    // A sound played out leaves the server, the program still running: a day of
+    // exercises does not pile streams up there.
+    void suonatoLasciaIlServer() {
+        QVERIFY2(serverPronto(), qPrintable(perche()));
+        const QString breve = suono("breve.wav", 100);
+        piattaforma::ModuloSuoni m;
+        m.prepara();
+        m.suona(breve);
+        QTRY_COMPARE_WITH_TIMEOUT(m.avviati(), 1LL, 1000);
+        // The server tells the end once the sound has left its output's buffer, up to two
+        // seconds long on a null sink.
+        QTRY_VERIFY_WITH_TIMEOUT(Flussi(*server_).isEmpty(), 4000);
+    }
+
     // Played to its end, a sound keeps the caller from its start until its length is over.
     void finoAllaFine() {
         QVERIFY2(serverPronto(), qPrintable(perche()));
