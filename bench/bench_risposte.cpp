@@ -4,8 +4,8 @@
 // difference screen.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_risposte [answers]
 // The sounds are the program's own module, playing to a server the measure starts (the
-// pulseaudio and pulseaudio-utils packages): a sound has started when the server
-// reports the stream it opened for it.
+// pulseaudio and pulseaudio-utils packages): a sound has started when the module has
+// the server's stream for it and has written its data there.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -87,7 +87,6 @@ int main(int argc, char** argv) {
     }
     finti::Ambiente amb;
     suoni.installa();
-    ServerSuoni& server = suoni.server();
     g_orologio.start();
 
     Misure giuste;
@@ -108,7 +107,7 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents();
             Disegno disegno;
             schermi::finestra()->installEventFilter(&disegno);
-            const int avviati = server.suoniAvviati();
+            const long long avviati = suoni.avviati();
             qint64 avviato = -1;
             const qint64 inizio = g_orologio.nsecsElapsed();
             QKeyEvent premi(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
@@ -120,8 +119,7 @@ int main(int argc, char** argv) {
             while ((disegno.dipinto < 0 || avviato < 0) &&
                    g_orologio.nsecsElapsed() - inizio < 1000000000) {
                 QCoreApplication::processEvents();
-                if (avviato < 0 && server.suoniAvviati() > avviati)
-                    avviato = g_orologio.nsecsElapsed();
+                if (avviato < 0 && suoni.avviati() > avviati) avviato = g_orologio.nsecsElapsed();
             }
             schermi::finestra()->removeEventFilter(&disegno);
             if (disegno.dipinto < 0) {

@@ -2,8 +2,9 @@
 // the screens play them, through the real module to a PulseAudio server of the run's
 // own (a null sink: nothing is heard). Each run is a process of its own beside a
 // server of its own, which outlives it as a desktop's server outlives the program; a
-// run that aborts, crashes or hangs is counted and its last words shown. In every
-// fourth run the server is killed at a random moment.
+// run that aborts, crashes or hangs is counted and its last words shown, and each
+// run's sounds asked for and started, as the server confirmed them to the module. In
+// every fourth run the server is killed at a random moment.
 //   build/bin/stress_suoni [runs [at once]]     e.g. stress_suoni 100 4
 //   build/bin/stress_suoni --run                one run, on the server PULSE_SERVER names
 #include <QApplication>
@@ -46,6 +47,11 @@ int UnaCorsa() {
         std::fprintf(stderr, "the sound module does not load\n");
         return 2;
     }
+    int chiesti = 0;
+    auto suona = [&](const QString& percorso) {
+        ++chiesti;
+        suoni->suona(percorso);
+    };
     QElapsedTimer t;
     t.start();
     auto fase = [&](const char* nome) {
@@ -54,30 +60,30 @@ int UnaCorsa() {
     };
     // Typed answers, wrong and right in turn, the success sound drawn at random.
     for (int i = 0; i < 400; ++i) {
-        suoni->suona(i % 2 ? si() : no);
+        suona(i % 2 ? si() : no);
         Lascia(caso.bounded(0, 12));
     }
     fase("answers");
     // The spoken numbers beside the feedback: more paths than the module keeps.
     for (int i = 0; i < 300; ++i) {
         const int k = caso.bounded(0, 4);
-        suoni->suona(k == 0 ? no : k == 1 ? si() : voce());
+        suona(k == 0 ? no : k == 1 ? si() : voce());
         Lascia(caso.bounded(0, 6));
     }
     fase("numbers and feedback");
     // Nothing between the calls at all: a handler that plays several.
-    for (int i = 0; i < 200; ++i) suoni->suona(i % 3 ? voce() : si());
+    for (int i = 0; i < 200; ++i) suona(i % 3 ? voce() : si());
     Lascia(50);
     fase("in one handler");
     // Tens and units played to the end, with sounds asked for by timers meanwhile
     // (the wait runs the event loop).
     QTimer altri;
-    QObject::connect(&altri, &QTimer::timeout,
-                     [&] { suoni->suona(caso.bounded(2) ? voce() : no); });
+    QObject::connect(&altri, &QTimer::timeout, [&] { suona(caso.bounded(2) ? voce() : no); });
     altri.start(7);
     for (int i = 0; i < 8; ++i) {
         QElapsedTimer attesa;
         attesa.start();
+        ++chiesti;
         suoni->suonaFinoAllaFine(Media(i % 3 ? QStringLiteral("suoni/suonou.wav")
                                              : QStringLiteral("suoni/suonoda.wav")));
         if (attesa.elapsed() > 5000) {
@@ -85,18 +91,20 @@ int UnaCorsa() {
                          static_cast<long long>(attesa.elapsed()));
             return 3;
         }
-        suoni->suona(si());
+        suona(si());
     }
     altri.stop();
     fase("played to the end");
     // The end of the program: sounds still starting and playing when the module is
     // deleted, then the application and the process end.
     for (int i = 0; i < 20; ++i) {
-        suoni->suona(i % 2 ? voce() : no);
+        suona(i % 2 ? voce() : no);
         Lascia(caso.bounded(0, 3));
     }
+    const long long avviati = suoni->avviati();
     suoni.reset();
     fase("ended while playing");
+    std::printf("sounds: %d asked for, %lld started (confirmed by the server)\n", chiesti, avviati);
     return 0;
 }
 
@@ -165,8 +173,11 @@ int main(int argc, char** argv) {
             }
             ++finite;
             const QByteArray uscita = c.processo->readAll();
-            std::printf("run %3d %-10s %5d sounds started%s\n%s", c.numero, qPrintable(esito),
-                        c.server->suoniAvviati(), c.server->attivo() ? "" : ", server killed",
+            QByteArray conto;
+            for (const QByteArray& riga : uscita.split('\n'))
+                if (riga.startsWith("sounds: ")) conto = riga;
+            std::printf("run %3d %-10s %s%s\n%s", c.numero, qPrintable(esito), conto.constData(),
+                        c.server->attivo() ? "" : ", server killed",
                         esito == QLatin1String("ok") ? "" : uscita.right(1500).constData());
             std::fflush(stdout);
             it = inCorso.erase(it);

@@ -9,6 +9,7 @@ pacchetti=(
   fonts-comic-neue fonts-liberation2
   libbenchmark-dev
   xvfb xauth
+  pulseaudio pulseaudio-utils
 )
 
 mancanti=()

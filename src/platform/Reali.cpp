@@ -17,8 +17,10 @@ void ModuloSuoni::prepara() {
     provato_ = true;
     QLibrary modulo(QCoreApplication::applicationDirPath() + QStringLiteral("/brenvalto_suoni"));
     using Crea = Suoni* (*)();
+    using Avviati = long long (*)(const Suoni*);
     if (auto crea = reinterpret_cast<Crea>(modulo.resolve("brenvalto_crea_suoni")))
         vero_.reset(crea());
+    if (vero_) avviati_ = reinterpret_cast<Avviati>(modulo.resolve("brenvalto_suoni_avviati"));
 }
 
 void ModuloSuoni::suona(const QString& percorso) {
@@ -29,6 +31,10 @@ void ModuloSuoni::suona(const QString& percorso) {
 void ModuloSuoni::suonaFinoAllaFine(const QString& percorso) {
     prepara();
     if (vero_) vero_->suonaFinoAllaFine(percorso);
+}
+
+long long ModuloSuoni::avviati() const {
+    return vero_ && avviati_ ? avviati_(vero_.get()) : -1;
 }
 
 double OrologioSistema::secondiDallaMezzanotte() {

@@ -21,9 +21,12 @@ class ModuloSuoni : public Suoni {
     bool caricato() const { return vero_ != nullptr; }
     void suona(const QString& percorso) override;
     void suonaFinoAllaFine(const QString& percorso) override;
+    // The plays that the server started so far; -1 without the module.
+    long long avviati() const;
 
   private:
     std::unique_ptr<Suoni> vero_;
+    long long (*avviati_)(const Suoni*) = nullptr;
     bool provato_ = false;
 };
 

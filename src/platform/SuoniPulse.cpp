@@ -1,28 +1,26 @@
 // The module that plays the sounds (brenvalto_suoni), loaded by ModuloSuoni: the only
 // part of the program that talks to the sound server. It uses PulseAudio's own client
-// library: each sound is uploaded once into the server's sample cache, and each play
-// is one request that the server mixes and ends by itself, so nothing of a playing
-// sound lives here. Every call into the library is made under the lock of its
-// threaded main loop, whose thread runs the callbacks with the lock held; what the
-// callbacks touch is guarded by the same lock.
+// library, and plays each sound on a playback stream of its own, from the data of the
+// sounds played lately, kept here. Not from the server's sample cache: the server
+// gives every play from there the role of an alert sound, so that a desktop's alert
+// volume or mute would silence the exercises; a stream without a role is the
+// program's own entry in the mixer. Every call into the library is made under the lock
+// of its threaded main loop, whose thread runs the callbacks with the lock held; what
+// the callbacks touch is guarded by the same lock.
 #include <pulse/pulseaudio.h>
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDateTime>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <list>
 #include <map>
-#include <memory>
 #include <optional>
-#include <thread>
 #include <utility>
-#include <vector>
 
 #include "platform/Servizi.h"
 #include "platform/Wav.h"
@@ -37,21 +35,24 @@ using namespace std::chrono_literals;
 // before the sound starts.
 constexpr int kDopoIlDisegno = Qt::LowEventPriority - 1;
 const QEvent::Type kSuona = static_cast<QEvent::Type>(QEvent::User + 18);
-// A sound that cannot start within this (the server still connecting or the sound
-// still uploading) is dropped: heard later, it would belong to another answer.
+// A sound that has not started within this of being asked for (the server still
+// connecting, slow or stopped) is dropped: heard later, it would belong to another
+// answer.
 constexpr auto kScadenza = 500ms;
-// The sounds kept in the server's cache; the least recently played go.
+// The sounds whose data is kept; the least recently played go.
 constexpr size_t kTenuti = 16;
 // After the server was lost, the next sound tries a new connection, at most this often.
 constexpr auto kRiprova = 3s;
-// The largest sound the server caches.
+// The largest sound read.
 constexpr qint64 kMassimo = 16 * 1024 * 1024;
 
 class Suona : public QEvent {
   public:
-    Suona(const QString& p, quint64 n) : QEvent(kSuona), percorso(p), numero(n) {}
+    Suona(const QString& p, quint64 n, Orologio::time_point t)
+        : QEvent(kSuona), percorso(p), numero(n), chiestoAlle(t) {}
     QString percorso;
     quint64 numero;
+    Orologio::time_point chiestoAlle;
 };
 
 class Blocco {
@@ -73,35 +74,55 @@ struct Stato {
     int attese = 0;  // callers waiting for it
 };
 
-class SuoniPulse;
-
-// A sound of the program and its copy in the server's cache.
-struct Campione {
-    SuoniPulse* suoni = nullptr;
-    QString percorso;
-    QByteArray nome;  // in the server's cache
+// A sound as the server takes it.
+struct Dati {
     pa_sample_spec formato{};
-    QByteArray dati;  // until uploaded
-    qint64 scritti = 0;
-    bool finito = false;          // all written
-    pa_stream* carico = nullptr;  // the upload under way
-    bool pronto = false;          // in the server's cache
-    quint64 inAttesa = 0;         // the play waiting for the connection or the upload
-    Orologio::time_point chiestoAlle;
-    quint64 ultimo = 0;                    // the last play sent
-    uint32_t suonando = PA_INVALID_INDEX;  // the server's stream of that play
+    QByteArray campioni;
     Orologio::time_point usato;
 };
 
-// A play sent, until the server answers.
-struct Invio {
-    SuoniPulse* suoni;
+class SuoniPulse;
+
+// A play and its stream, from the request until the server has played it all.
+struct Flusso {
+    SuoniPulse* suoni = nullptr;
     QString percorso;
-    quint64 numero;
+    quint64 numero = 0;
+    Orologio::time_point chiestoAlle;
+    Orologio::time_point creatoAlle;
+    Dati dati;
+    qint64 scritti = 0;
+    pa_stream* flusso = nullptr;   // none while the connection is on its way
+    pa_operation* fine = nullptr;  // the wait for the last byte played
+    bool avviato = false;          // its first data written in time
+    bool superato = false;         // played again before it started: it gives way
 };
 
 void Lascia(pa_operation* o) {
     if (o) pa_operation_unref(o);
+}
+
+std::optional<Dati> Leggi(const QString& percorso) {
+    const QFileInfo file(percorso);
+    if (!file.isFile() || file.size() > kMassimo) return std::nullopt;
+    const auto wav = piattaforma::LeggiWav(percorso);
+    if (!wav || wav->canali > 255) return std::nullopt;
+    Dati d;
+    d.formato.rate = static_cast<uint32_t>(wav->frequenza);
+    d.formato.channels = static_cast<uint8_t>(wav->canali);
+    if (wav->virgolaMobile)
+        d.formato.format = PA_SAMPLE_FLOAT32LE;
+    else if (wav->bit == 8)
+        d.formato.format = PA_SAMPLE_U8;
+    else if (wav->bit == 16)
+        d.formato.format = PA_SAMPLE_S16LE;
+    else if (wav->bit == 24)
+        d.formato.format = PA_SAMPLE_S24LE;
+    else
+        d.formato.format = PA_SAMPLE_S32LE;
+    if (!pa_sample_spec_valid(&d.formato)) return std::nullopt;
+    d.campioni = wav->campioni;
+    return d;
 }
 
 // Waits in a local event loop that excludes user input (clicks made meanwhile wait in
@@ -126,6 +147,7 @@ class SuoniPulse : public QObject, public piattaforma::Suoni {
 
     void suona(const QString& percorso) override;
     void suonaFinoAllaFine(const QString& percorso) override;
+    long long avviati() const { return avviati_; }
 
   protected:
     void customEvent(QEvent* evento) override;
@@ -133,28 +155,33 @@ class SuoniPulse : public QObject, public piattaforma::Suoni {
   private:
     // The number of the play of that sound waiting in the queue, posted if none is.
     quint64 accoda(const QString& percorso);
+    // Main thread: the sound's data, read from its file unless kept; none when it
+    // cannot be played.
+    std::optional<Dati> dati(const QString& percorso);
     // The functions below run with the lock held; the callbacks on its thread.
     void connetti();
-    void avvia(const QString& percorso, quint64 numero);
-    Campione& campione(const QString& percorso);
-    void carica(Campione& k);
-    void invia(Campione& k, quint64 numero);
+    void avvia(const Suona& e, const Dati& d);
+    bool fermo(Orologio::time_point adesso) const;
+    void crea(Flusso& f);
+    void scrivi(Flusso& f);
+    void chiudi(Flusso& f);
     void esito(quint64 numero, Esito e);
     void perdiTutto();
     static void statoContesto(pa_context* c, void* dati);
-    static void statoCarico(pa_stream* s, void* dati);
-    static void scriviCarico(pa_stream* s, size_t quanti, void* dati);
-    static void avviato(pa_context* c, uint32_t indice, void* dati);
+    static void statoFlusso(pa_stream* s, void* dati);
+    static void scriviFlusso(pa_stream* s, size_t quanti, void* dati);
+    static void suonato(pa_stream* s, int riuscito, void* dati);
 
     pa_threaded_mainloop* ciclo_ = nullptr;
-    pa_proplist* proprieta_ = nullptr;
     pa_context* contesto_ = nullptr;
     bool pronto_ = false;  // connected
     bool perso_ = false;   // the connection failed or ended
     Orologio::time_point persoAlle;
-    std::map<QString, std::unique_ptr<Campione>> campioni_;
-    std::list<Invio> invii_;
+    std::list<Flusso> flussi_;
     std::map<quint64, Stato> attesi_;
+    std::atomic<long long> avviati_ = 0;
+    // Main thread only.
+    std::map<QString, Dati> tenuti_;
     // Main thread only: the plays posted and not yet started, by sound. A sound asked
     // for again before its play came out of the queue starts once: playing it again
     // restarts it anyway, and a child's quick tries do not pile up plays on the server.
@@ -171,8 +198,6 @@ SuoniPulse::SuoniPulse() {
         ciclo_ = nullptr;
         return;
     }
-    proprieta_ = pa_proplist_new();
-    pa_proplist_sets(proprieta_, PA_PROP_MEDIA_ROLE, "event");
     Blocco b(ciclo_);
     connetti();
 }
@@ -180,35 +205,19 @@ SuoniPulse::SuoniPulse() {
 SuoniPulse::~SuoniPulse() {
     if (!ciclo_) return;
     pa_threaded_mainloop_lock(ciclo_);
-    // The program's sounds leave the server's cache with it; a server that does not
-    // answer is not waited for long.
-    std::vector<pa_operation*> tolti;
-    if (pronto_)
-        for (const auto& [percorso, k] : campioni_)
-            if (k->pronto)
-                if (pa_operation* o =
-                        pa_context_remove_sample(contesto_, k->nome.constData(), nullptr, nullptr))
-                    tolti.push_back(o);
-    const auto entro = Orologio::now() + 300ms;
-    for (pa_operation* o : tolti) {
-        while (pa_operation_get_state(o) == PA_OPERATION_RUNNING && Orologio::now() < entro) {
-            pa_threaded_mainloop_unlock(ciclo_);
-            std::this_thread::sleep_for(1ms);
-            pa_threaded_mainloop_lock(ciclo_);
-        }
-        pa_operation_unref(o);
-    }
     if (contesto_) {
-        // Ends the uploads too: their streams fail and let go of themselves.
-        pa_context_disconnect(contesto_);
         pa_context_set_state_callback(contesto_, nullptr, nullptr);
+        // The server ends the streams with the connection: sounds still playing stop
+        // with the program.
+        pronto_ = false;
+        while (!flussi_.empty()) chiudi(flussi_.front());
+        pa_context_disconnect(contesto_);
         pa_context_unref(contesto_);
         contesto_ = nullptr;
     }
     pa_threaded_mainloop_unlock(ciclo_);
     pa_threaded_mainloop_stop(ciclo_);
     pa_threaded_mainloop_free(ciclo_);
-    pa_proplist_free(proprieta_);
 }
 
 void SuoniPulse::connetti() {
@@ -234,7 +243,9 @@ void SuoniPulse::connetti() {
 
 quint64 SuoniPulse::accoda(const QString& percorso) {
     auto [it, nuovo] = inCoda_.try_emplace(percorso, prossimo_ + 1);
-    if (nuovo) QCoreApplication::postEvent(this, new Suona(percorso, ++prossimo_), kDopoIlDisegno);
+    if (nuovo)
+        QCoreApplication::postEvent(this, new Suona(percorso, ++prossimo_, Orologio::now()),
+                                    kDopoIlDisegno);
     return it->second;
 }
 
@@ -278,142 +289,171 @@ void SuoniPulse::suonaFinoAllaFine(const QString& percorso) {
         Aspetta([] { return false; }, s.avvio + std::chrono::milliseconds(durata));
 }
 
+std::optional<Dati> SuoniPulse::dati(const QString& percorso) {
+    const auto adesso = Orologio::now();
+    if (const auto it = tenuti_.find(percorso); it != tenuti_.end()) {
+        it->second.usato = adesso;
+        return it->second;
+    }
+    auto d = Leggi(percorso);
+    if (!d) return std::nullopt;
+    if (tenuti_.size() >= kTenuti)
+        tenuti_.erase(std::min_element(tenuti_.begin(), tenuti_.end(), [](auto& a, auto& b) {
+            return a.second.usato < b.second.usato;
+        }));
+    d->usato = adesso;
+    tenuti_.emplace(percorso, *d);
+    return d;
+}
+
 void SuoniPulse::customEvent(QEvent* evento) {
     if (evento->type() != kSuona) return;
     const auto* e = static_cast<Suona*>(evento);
     inCoda_.erase(e->percorso);
     // The file is read before the lock is taken: the server's thread never waits for
     // the disk.
-    bool daLeggere = true;
-    {
-        Blocco b(ciclo_);
-        const auto it = campioni_.find(e->percorso);
-        daLeggere = it == campioni_.end() ||
-                    (!it->second->pronto && !it->second->carico && it->second->dati.isEmpty());
-    }
-    std::optional<piattaforma::SuonoWav> wav;
-    pa_sample_spec formato{PA_SAMPLE_INVALID, 0, 0};
-    if (daLeggere) {
-        const QFileInfo file(e->percorso);
-        if (file.isFile() && file.size() <= kMassimo) wav = piattaforma::LeggiWav(e->percorso);
-        if (wav) {
-            formato.rate = static_cast<uint32_t>(wav->frequenza);
-            formato.channels = static_cast<uint8_t>(std::min(wav->canali, 255));
-            if (wav->virgolaMobile)
-                formato.format = PA_SAMPLE_FLOAT32LE;
-            else if (wav->bit == 8)
-                formato.format = PA_SAMPLE_U8;
-            else if (wav->bit == 16)
-                formato.format = PA_SAMPLE_S16LE;
-            else if (wav->bit == 24)
-                formato.format = PA_SAMPLE_S24LE;
-            else
-                formato.format = PA_SAMPLE_S32LE;
-        }
-        if (!wav || wav->canali > 255 || !pa_sample_spec_valid(&formato)) {
-            // Missing or unplayable: silent.
-            Blocco b(ciclo_);
-            esito(e->numero, Esito::Perso);
-            return;
-        }
-    }
+    const auto d = dati(e->percorso);
     Blocco b(ciclo_);
-    if (perso_ && Orologio::now() - persoAlle >= kRiprova) connetti();
-    if (perso_) {
+    if (!d) {
+        // Missing or unplayable: silent.
         esito(e->numero, Esito::Perso);
         return;
     }
-    Campione& k = campione(e->percorso);
-    if (wav && !k.pronto && !k.carico) {
-        k.dati = wav->campioni;
-        k.formato = formato;
-    }
-    avvia(e->percorso, e->numero);
+    if (perso_ && Orologio::now() - persoAlle >= kRiprova) connetti();
+    avvia(*e, *d);
 }
 
-void SuoniPulse::avvia(const QString& percorso, quint64 numero) {
-    Campione& k = campione(percorso);
-    k.usato = Orologio::now();
-    if (k.pronto && pronto_) {
-        invia(k, numero);
+void SuoniPulse::avvia(const Suona& e, const Dati& d) {
+    const auto adesso = Orologio::now();
+    // The plays still waiting for the connection when they should have started go.
+    for (auto it = flussi_.begin(); it != flussi_.end();) {
+        Flusso& f = *it++;
+        if (!f.flusso && adesso - f.chiestoAlle > kScadenza) {
+            esito(f.numero, Esito::Perso);
+            chiudi(f);
+        }
+    }
+    if (perso_ || adesso - e.chiestoAlle > kScadenza || fermo(adesso)) {
+        esito(e.numero, Esito::Perso);
         return;
     }
-    // Waits for the connection or the upload; a play of the same sound asked for
-    // meanwhile takes its place.
-    if (k.inAttesa) esito(k.inAttesa, Esito::Perso);
-    k.inAttesa = numero;
-    k.chiestoAlle = Orologio::now();
-    if (pronto_ && !k.carico && !k.pronto) carica(k);
+    // Playing a sound again restarts it: a play of it that has not started gives way
+    // now, one that plays stops when the new one starts; different sounds overlap.
+    for (auto it = flussi_.begin(); it != flussi_.end();) {
+        Flusso& f = *it++;
+        if (f.percorso != e.percorso || f.avviato) continue;
+        esito(f.numero, Esito::Perso);
+        // A stream the server has not made yet is ended once it has.
+        if (f.flusso)
+            f.superato = true;
+        else
+            chiudi(f);
+    }
+    Flusso& f = flussi_.emplace_back();
+    f.suoni = this;
+    f.percorso = e.percorso;
+    f.numero = e.numero;
+    f.chiestoAlle = e.chiestoAlle;
+    f.dati = d;
+    if (pronto_) crea(f);
 }
 
-Campione& SuoniPulse::campione(const QString& percorso) {
-    if (const auto it = campioni_.find(percorso); it != campioni_.end()) return *it->second;
-    while (campioni_.size() >= kTenuti) {
-        // The least recently played that is neither uploading nor waiting to play.
-        auto vecchio = campioni_.end();
-        for (auto it = campioni_.begin(); it != campioni_.end(); ++it)
-            if (!it->second->carico && !it->second->inAttesa &&
-                (vecchio == campioni_.end() || it->second->usato < vecchio->second->usato))
-                vecchio = it;
-        if (vecchio == campioni_.end()) break;
-        // A play still sounding keeps its data in the server.
-        if (vecchio->second->pronto && pronto_)
-            Lascia(pa_context_remove_sample(contesto_, vecchio->second->nome.constData(), nullptr,
-                                            nullptr));
-        campioni_.erase(vecchio);
-    }
-    auto k = std::make_unique<Campione>();
-    k->suoni = this;
-    k->percorso = percorso;
-    // Named after the file and its version: another run of the program finds the same
-    // names, so a run that could not take its sounds away leaves no more behind.
-    const QFileInfo file(percorso);
-    const QByteArray chiave = percorso.toUtf8() + '\n' + QByteArray::number(file.size()) + '\n' +
-                              QByteArray::number(file.lastModified().toMSecsSinceEpoch());
-    k->nome = "brenvalto." + QCryptographicHash::hash(chiave, QCryptographicHash::Md5).toHex();
-    return *campioni_.emplace(percorso, std::move(k)).first->second;
+bool SuoniPulse::fermo(Orologio::time_point adesso) const {
+    // A server that has not made a stream for so long is stopped or swamped: more
+    // requests would only pile up on it.
+    return std::any_of(flussi_.begin(), flussi_.end(), [adesso](const Flusso& f) {
+        return f.flusso && pa_stream_get_state(f.flusso) == PA_STREAM_CREATING &&
+               adesso - f.creatoAlle > kScadenza;
+    });
 }
 
-void SuoniPulse::carica(Campione& k) {
-    if (k.dati.isEmpty()) {
-        esito(std::exchange(k.inAttesa, 0), Esito::Perso);
-        return;
-    }
+void SuoniPulse::crea(Flusso& f) {
     pa_channel_map canali;
-    pa_channel_map_init_extend(&canali, k.formato.channels, PA_CHANNEL_MAP_DEFAULT);
-    k.carico = pa_stream_new(contesto_, k.nome.constData(), &k.formato, &canali);
-    if (!k.carico) {
-        esito(std::exchange(k.inAttesa, 0), Esito::Perso);
+    pa_channel_map_init_extend(&canali, f.dati.formato.channels, PA_CHANNEL_MAP_DEFAULT);
+    // Named after its file; the server knows the program by the connection's name.
+    f.flusso = pa_stream_new(contesto_, QFileInfo(f.percorso).fileName().toUtf8().constData(),
+                             &f.dati.formato, &canali);
+    if (!f.flusso) {
+        esito(f.numero, Esito::Perso);
+        chiudi(f);
         return;
     }
-    k.scritti = 0;
-    k.finito = false;
-    pa_stream_set_state_callback(k.carico, &SuoniPulse::statoCarico, &k);
-    pa_stream_set_write_callback(k.carico, &SuoniPulse::scriviCarico, &k);
-    if (pa_stream_connect_upload(k.carico, static_cast<size_t>(k.dati.size())) < 0) {
-        pa_stream_set_state_callback(k.carico, nullptr, nullptr);
-        pa_stream_set_write_callback(k.carico, nullptr, nullptr);
-        pa_stream_unref(k.carico);
-        k.carico = nullptr;
-        esito(std::exchange(k.inAttesa, 0), Esito::Perso);
+    f.creatoAlle = Orologio::now();
+    pa_stream_set_state_callback(f.flusso, &SuoniPulse::statoFlusso, &f);
+    pa_stream_set_write_callback(f.flusso, &SuoniPulse::scriviFlusso, &f);
+    // Room for the whole sound at once (up to the server's limit); the server would
+    // wait for that much before it starts, but the end of the data is marked as soon
+    // as it is written, and so it starts at once.
+    pa_buffer_attr memoria;
+    memoria.maxlength = static_cast<uint32_t>(-1);
+    memoria.tlength = static_cast<uint32_t>(f.dati.campioni.size());
+    memoria.prebuf = static_cast<uint32_t>(-1);
+    memoria.minreq = static_cast<uint32_t>(-1);
+    memoria.fragsize = static_cast<uint32_t>(-1);
+    if (pa_stream_connect_playback(f.flusso, nullptr, &memoria, PA_STREAM_NOFLAGS, nullptr,
+                                   nullptr) < 0) {
+        esito(f.numero, Esito::Perso);
+        chiudi(f);
     }
 }
 
-void SuoniPulse::invia(Campione& k, quint64 numero) {
-    // Playing a sound again restarts it; different sounds overlap.
-    if (k.suonando != PA_INVALID_INDEX)
-        Lascia(pa_context_kill_sink_input(contesto_, k.suonando, nullptr, nullptr));
-    k.suonando = PA_INVALID_INDEX;
-    k.ultimo = numero;
-    invii_.push_back({this, k.percorso, numero});
-    pa_operation* o = pa_context_play_sample_with_proplist(contesto_, k.nome.constData(), nullptr,
-                                                           PA_VOLUME_INVALID, proprieta_, &avviato,
-                                                           &invii_.back());
-    if (!o) {
-        invii_.pop_back();
-        esito(numero, Esito::Perso);
+void SuoniPulse::scrivi(Flusso& f) {
+    // Late, or played again meanwhile: it goes before any of it is heard.
+    if (!f.avviato && (f.superato || Orologio::now() - f.chiestoAlle > kScadenza)) {
+        esito(f.numero, Esito::Perso);
+        chiudi(f);
+        return;
     }
-    Lascia(o);
+    const size_t spazio = pa_stream_writable_size(f.flusso);
+    const qint64 resto = f.dati.campioni.size() - f.scritti;
+    if (spazio == static_cast<size_t>(-1)) {
+        esito(f.numero, Esito::Perso);
+        chiudi(f);
+        return;
+    }
+    const auto parte = static_cast<size_t>(std::min<qint64>(resto, static_cast<qint64>(spazio)));
+    if (parte == 0) return;
+    if (pa_stream_write(f.flusso, f.dati.campioni.constData() + f.scritti, parte, nullptr, 0,
+                        PA_SEEK_RELATIVE) < 0) {
+        esito(f.numero, Esito::Perso);
+        chiudi(f);
+        return;
+    }
+    f.scritti += static_cast<qint64>(parte);
+    const bool primo = !f.avviato;
+    if (primo) {
+        f.avviato = true;
+        ++avviati_;
+        esito(f.numero, Esito::Avviato);
+        // The earlier play of the same sound stops as this one starts.
+        for (auto it = flussi_.begin(); it != flussi_.end();) {
+            Flusso& g = *it++;
+            if (&g != &f && g.percorso == f.percorso && g.avviato) chiudi(g);
+        }
+    }
+    if (f.scritti == f.dati.campioni.size()) {
+        if (!f.fine) f.fine = pa_stream_drain(f.flusso, &SuoniPulse::suonato, &f);
+        if (!f.fine) chiudi(f);
+    } else if (primo) {
+        // Longer than the server takes at once: it starts with what it has.
+        Lascia(pa_stream_trigger(f.flusso, nullptr, nullptr));
+    }
+}
+
+void SuoniPulse::chiudi(Flusso& f) {
+    if (f.fine) {
+        pa_operation_cancel(f.fine);
+        pa_operation_unref(f.fine);
+    }
+    if (f.flusso) {
+        // Nothing of the stream reaches the record once it is gone.
+        pa_stream_set_state_callback(f.flusso, nullptr, nullptr);
+        pa_stream_set_write_callback(f.flusso, nullptr, nullptr);
+        if (pronto_ && pa_stream_get_state(f.flusso) == PA_STREAM_READY)
+            pa_stream_disconnect(f.flusso);
+        pa_stream_unref(f.flusso);
+    }
+    flussi_.remove_if([&f](const Flusso& x) { return &x == &f; });
 }
 
 void SuoniPulse::esito(quint64 numero, Esito e) {
@@ -427,30 +467,31 @@ void SuoniPulse::perdiTutto() {
     pronto_ = false;
     perso_ = true;
     persoAlle = Orologio::now();
-    // The plays sent get no answer; the uploads fail and let go of their streams.
-    for (const Invio& i : invii_) esito(i.numero, Esito::Perso);
-    invii_.clear();
-    for (auto& [percorso, k] : campioni_) {
-        esito(std::exchange(k->inAttesa, 0), Esito::Perso);
-        k->pronto = false;
-        k->suonando = PA_INVALID_INDEX;
-        if (!k->carico) k->dati.clear();
+    // The streams end with the connection.
+    while (!flussi_.empty()) {
+        esito(flussi_.front().numero, Esito::Perso);
+        chiudi(flussi_.front());
     }
 }
 
 void SuoniPulse::statoContesto(pa_context* c, void* dati) {
     auto* s = static_cast<SuoniPulse*>(dati);
     switch (pa_context_get_state(c)) {
-        case PA_CONTEXT_READY:
+        case PA_CONTEXT_READY: {
             s->pronto_ = true;
-            for (auto& [percorso, k] : s->campioni_) {
-                if (!k->inAttesa) continue;
-                if (Orologio::now() - k->chiestoAlle > kScadenza)
-                    s->esito(std::exchange(k->inAttesa, 0), Esito::Perso);
-                else
-                    s->carica(*k);
+            const auto adesso = Orologio::now();
+            for (auto it = s->flussi_.begin(); it != s->flussi_.end();) {
+                Flusso& f = *it++;
+                if (f.flusso) continue;
+                if (adesso - f.chiestoAlle > kScadenza) {
+                    s->esito(f.numero, Esito::Perso);
+                    s->chiudi(f);
+                } else {
+                    s->crea(f);
+                }
             }
             break;
+        }
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED:
             s->perdiTutto();
@@ -460,64 +501,41 @@ void SuoniPulse::statoContesto(pa_context* c, void* dati) {
     }
 }
 
-void SuoniPulse::scriviCarico(pa_stream* s, size_t quanti, void* dati) {
-    auto* k = static_cast<Campione*>(dati);
-    const qint64 resto = k->dati.size() - k->scritti;
-    const auto parte = static_cast<size_t>(std::min<qint64>(resto, static_cast<qint64>(quanti)));
-    if (parte > 0 && pa_stream_write(s, k->dati.constData() + k->scritti, parte, nullptr, 0,
-                                     PA_SEEK_RELATIVE) < 0) {
-        pa_stream_disconnect(s);
-        return;
-    }
-    k->scritti += static_cast<qint64>(parte);
-    if (k->scritti == k->dati.size() && !k->finito) {
-        k->finito = true;
-        pa_stream_finish_upload(s);
+void SuoniPulse::statoFlusso(pa_stream* s, void* dati) {
+    auto* f = static_cast<Flusso*>(dati);
+    switch (pa_stream_get_state(s)) {
+        case PA_STREAM_READY:
+            f->suoni->scrivi(*f);
+            break;
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED:
+            f->suoni->esito(f->numero, Esito::Perso);
+            f->suoni->chiudi(*f);
+            break;
+        default:
+            break;
     }
 }
 
-void SuoniPulse::statoCarico(pa_stream* s, void* dati) {
-    auto* k = static_cast<Campione*>(dati);
-    const pa_stream_state_t stato = pa_stream_get_state(s);
-    if (stato != PA_STREAM_TERMINATED && stato != PA_STREAM_FAILED) return;
-    SuoniPulse* suoni = k->suoni;
-    // Ended after the last byte, with the server still there: the sound is in its cache.
-    k->pronto = stato == PA_STREAM_TERMINATED && k->finito && suoni->pronto_;
-    pa_stream_set_state_callback(s, nullptr, nullptr);
-    pa_stream_set_write_callback(s, nullptr, nullptr);
-    pa_stream_unref(s);
-    k->carico = nullptr;
-    k->dati.clear();
-    const quint64 numero = std::exchange(k->inAttesa, 0);
-    if (!numero) return;
-    if (k->pronto && Orologio::now() - k->chiestoAlle <= kScadenza)
-        suoni->invia(*k, numero);
-    else
-        suoni->esito(numero, Esito::Perso);
+void SuoniPulse::scriviFlusso(pa_stream*, size_t, void* dati) {
+    auto* f = static_cast<Flusso*>(dati);
+    f->suoni->scrivi(*f);
 }
 
-void SuoniPulse::avviato(pa_context* c, uint32_t indice, void* dati) {
-    auto* i = static_cast<Invio*>(dati);
-    SuoniPulse* s = i->suoni;
-    const auto it = s->campioni_.find(i->percorso);
-    Campione* k = it == s->campioni_.end() ? nullptr : it->second.get();
-    if (indice == PA_INVALID_INDEX) {
-        s->esito(i->numero, Esito::Perso);
-        // The cache lost the sound (another run of the program took it away), or the
-        // server has no output: uploaded again next time, for nothing in the second case.
-        if (k && pa_context_errno(c) == PA_ERR_NOENTITY) k->pronto = false;
-    } else {
-        s->esito(i->numero, Esito::Avviato);
-        if (k && k->ultimo == i->numero)
-            k->suonando = indice;
-        else  // played again while this one was on its way: it gives way
-            Lascia(pa_context_kill_sink_input(c, indice, nullptr, nullptr));
-    }
-    s->invii_.remove_if([i](const Invio& x) { return &x == i; });
+void SuoniPulse::suonato(pa_stream*, int, void* dati) {
+    auto* f = static_cast<Flusso*>(dati);
+    pa_operation_unref(std::exchange(f->fine, nullptr));
+    f->suoni->chiudi(*f);
 }
 
 }  // namespace
 
 extern "C" Q_DECL_EXPORT piattaforma::Suoni* brenvalto_crea_suoni() {
     return new SuoniPulse;
+}
+
+// How many plays the server started: each stream made within the time allowed and
+// its first data written.
+extern "C" Q_DECL_EXPORT long long brenvalto_suoni_avviati(const piattaforma::Suoni* suoni) {
+    return static_cast<const SuoniPulse*>(suoni)->avviati();
 }

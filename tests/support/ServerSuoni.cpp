@@ -91,8 +91,11 @@ ServerSuoni::ServerSuoni()
     ambiente_.insert(QStringLiteral("PULSE_CLIENTCONFIG"), conf.fileName());
     ambiente_.insert(QStringLiteral("XDG_RUNTIME_DIR"), d + QStringLiteral("/run"));
     amb.insert(ambiente_);
+    // Its output read in English whatever the machine's language.
+    amb.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    ambientePactl_ = amb;
 
-    // The count of sounds: the server's events, line by line.
+    // The count of streams: the server's events, line by line.
     eventi_.setProcessEnvironment(amb);
     FinisceConIlPadre(eventi_);
     eventi_.start(QStringLiteral("stdbuf"),
@@ -115,6 +118,8 @@ ServerSuoni::ServerSuoni()
 }
 
 ServerSuoni::~ServerSuoni() {
+    // A stopped server would not hear the request to end.
+    riprendi();
     for (QProcess* p : {&eventi_, &server_}) {
         if (p->state() == QProcess::NotRunning) continue;
         p->terminate();
@@ -135,39 +140,76 @@ void ServerSuoni::uccidi() {
     server_.waitForFinished(3000);
 }
 
+void ServerSuoni::ferma() {
+    if (attivo()) ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP);
+}
+
+void ServerSuoni::riprendi() {
+    if (attivo()) ::kill(static_cast<pid_t>(server_.processId()), SIGCONT);
+}
+
+QString ServerSuoni::pactl(const QStringList& argomenti) const {
+    QProcess p;
+    p.setProcessEnvironment(ambientePactl_);
+    p.start(QStringLiteral("pactl"), argomenti);
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return {};
+    }
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+               ? QString::fromLocal8Bit(p.readAllStandardOutput())
+               : QString();
+}
+
 void ServerSuoni::leggiEventi() {
     resto_ += eventi_.readAllStandardOutput();
     // The server drops the news of a stream removed before it was told: each stream is
     // counted by its number, from its news or from its removal.
     static const QByteArray nuovo = "Event 'new' on sink-input #";
     static const QByteArray tolto = "Event 'remove' on sink-input #";
+    static const QByteArray modulo = "Event 'new' on module #";
     for (qsizetype fine = resto_.indexOf('\n'); fine >= 0; fine = resto_.indexOf('\n')) {
         const QByteArray riga = resto_.left(fine).trimmed();
         resto_.remove(0, fine + 1);
         for (const QByteArray& inizio : {nuovo, tolto})
             if (riga.startsWith(inizio)) flussi_.insert(riga.mid(inizio.size()).toUInt());
+        if (riga.startsWith(modulo)) ++moduli_;
     }
 }
 
-int ServerSuoni::suoniAvviati() {
-    leggiEventi();
-    return static_cast<int>(flussi_.size());
+bool ServerSuoni::allinea() {
+    // The server tells its events in order, and nothing else loads modules: once it has
+    // told of one loaded now, it has told of everything before. This one only listens
+    // on a socket of its own.
+    static int segni = 0;
+    const int prima = moduli_;
+    const QString numero =
+        pactl({QStringLiteral("load-module"), QStringLiteral("module-native-protocol-unix"),
+               QStringLiteral("socket=%1/segno%2").arg(cartella_.path()).arg(++segni)})
+            .trimmed();
+    if (numero.isEmpty()) return false;
+    QDeadlineTimer entro(3000);
+    while (moduli_ == prima && !entro.hasExpired() && eventi_.state() == QProcess::Running) {
+        eventi_.waitForReadyRead(10);
+        leggiEventi();
+    }
+    pactl({QStringLiteral("unload-module"), numero});
+    return moduli_ > prima;
 }
 
-int ServerSuoni::attendiSuoni(int oltre, int ms) {
+QSet<uint> ServerSuoni::flussiAperti() {
+    allinea();
+    return flussi_;
+}
+
+QSet<uint> ServerSuoni::attendiFlussi(const QSet<uint>& noti, int ms) {
     QDeadlineTimer entro(ms);
-    while (suoniAvviati() <= oltre && !entro.hasExpired()) {
+    leggiEventi();
+    while (flussi_.size() == noti.size() && !entro.hasExpired()) {
         QCoreApplication::processEvents();
         eventi_.waitForReadyRead(1);
+        leggiEventi();
     }
-    return suoniAvviati();
-}
-
-int ServerSuoni::contoFinale() {
-    QDeadlineTimer entro(3000);
-    for (int prima = -1; prima != suoniAvviati() && !entro.hasExpired();) {
-        prima = suoniAvviati();
-        attendiSuoni(prima, 300);
-    }
-    return suoniAvviati();
+    return flussi_ - noti;
 }
