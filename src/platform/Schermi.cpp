@@ -87,9 +87,10 @@ Schermo* mostra(const QString& nome, const std::function<void(Schermo*)>& prepar
 
 namespace {
 
-// No screen offers to minimise the window, yet a window manager may: the child would be
-// left without the program. It comes back from the event loop, not under the event that
-// told.
+// No screen offers to minimise or restore the window, yet a window manager may, as a
+// taskbar or a pager asks it: the child would be left without the program, or with it
+// in a corner of the screen. It comes back from the event loop, not under the event
+// that told.
 void ripristina() {
     static bool inCoda = false;
     if (inCoda) return;
@@ -97,13 +98,16 @@ void ripristina() {
     QTimer::singleShot(0, finestra(), [] {
         inCoda = false;
         QWidget* f = finestra();
-        if (!f->windowState().testFlag(Qt::WindowMinimized)) return;
-        f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
-        f->activateWindow();
+        const Qt::WindowStates stato = f->windowState();
+        if (g_terminato || !f->isVisible()) return;
+        const bool minimizzata = stato.testFlag(Qt::WindowMinimized);
+        if (!minimizzata && (stato & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+        f->setWindowState((stato & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        if (minimizzata) f->activateWindow();
     });
 }
 
-// Keeps the screens as large as their window, and the window on the screen.
+// Keeps the screens as large as their window, and the window whole on the screen.
 class Adatta : public QObject {
   public:
     using QObject::QObject;
@@ -112,9 +116,12 @@ class Adatta : public QObject {
         if (e->type() == QEvent::Resize) {
             for (Schermo* s : f->findChildren<Schermo*>(Qt::FindDirectChildrenOnly))
                 s->setGeometry(f->rect());
-        } else if (e->type() == QEvent::WindowStateChange &&
-                   f->windowState().testFlag(Qt::WindowMinimized)) {
-            ripristina();
+        } else if (e->type() == QEvent::WindowStateChange) {
+            const Qt::WindowStates stato = f->windowState();
+            // Only a change the window system made is undone.
+            if (stato.testFlag(Qt::WindowMinimized) ||
+                (e->spontaneous() && !(stato & (Qt::WindowMaximized | Qt::WindowFullScreen))))
+                ripristina();
         }
         return false;
     }

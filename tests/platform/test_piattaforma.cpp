@@ -1,3 +1,4 @@
+#include <QtTest/qtestspontaneevent.h>
 #include <xcb/xcb.h>
 
 #include <QAbstractEventDispatcher>
@@ -325,16 +326,34 @@ class TestPiattaforma : public supporto::ProvaSchermi {
         QCOMPARE(risposta, si);
     }
 
-    // No screen offers to minimise the window; one a window manager minimised comes
-    // back at once, or the child would be left without the program.
+    // No screen offers to minimise or restore the window; one a window manager
+    // minimised, or restored to a smaller size (a taskbar's toggle of maximise), comes
+    // back at once, filling the screen, or the child would be left without the program.
+    void nonRestaMinimizzata_data() {
+        QTest::addColumn<int>("stato");
+        QTest::addColumn<QMargins>("margini");  // how much smaller it is left
+        QTest::newRow("minimised") << int(Qt::WindowMinimized) << QMargins();
+        QTest::newRow("restored") << int(Qt::WindowNoState) << QMargins(100, 50, 100, 50);
+    }
     void nonRestaMinimizzata() {
+        QFETCH(int, stato);
+        QFETCH(QMargins, margini);
         schermi::mostra("A");
         QWidget* f = schermi::finestra();
-        f->setWindowState(f->windowState() | Qt::WindowMinimized);
+        // What the window system still had to tell is told first.
+        QCoreApplication::processEvents();
+        const QRect tutta = f->screen()->availableGeometry();
+        f->setWindowState(Qt::WindowStates(stato));
+        f->setGeometry(tutta.marginsRemoved(margini));
+        // As the window system tells the change it made.
+        QWindowStateChangeEvent detto(Qt::WindowMaximized);
+        QSpontaneKeyEvent::setSpontaneous(&detto);
+        QCoreApplication::instance()->notify(f, &detto);
         QCoreApplication::processEvents();
         QVERIFY(!f->windowState().testFlag(Qt::WindowMinimized));
         QVERIFY(f->windowState().testFlag(Qt::WindowMaximized));
         QVERIFY(f->isVisible());
+        QCOMPARE(f->geometry(), tutta);
     }
 
     // Wherever there is an X display the program runs through it, unless the user chose
