@@ -5,8 +5,9 @@ Usage: intestazioni.py BUILD_DIR [ninja arguments, e.g. -j 4]
 
 Each header is compiled alone (syntax only, no precompiled header of the build), with
 the defines and include paths of the target that has the most of them, as the build's
-compile_commands.json gives them: they take in those of every other target. The build's precompiled headers and unity sources
-hide a missing include; another compiler, or a build without them, then fails.
+compile_commands.json gives them: they take in those of every other target. The build's
+precompiled headers and unity sources hide a missing include; another compiler, or a
+build without them, then fails.
 
 Most of the time of a header alone goes to Qt's headers. With Clang, the heaviest Qt
 header that the includes of several headers bring anyway is precompiled once for them,

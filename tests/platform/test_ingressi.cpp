@@ -284,24 +284,29 @@ class TestIngressi : public supporto::ProvaSchermi {
     }
 
     // The real box: behind it, the screen lets the drag go, and one click on "Sì" answers.
+    // The mouse as the window system gives it: the button still held when the box comes.
     void boxVeroDuranteIlTrascinamento() {
         piattaforma::MessaggiNellaFinestra vero;
-        QWidget* pezzo = s->pezzi[0];
-        QTest::mousePress(pezzo, Qt::LeftButton, {}, Centro(pezzo));
+        supporto::mouseNellaFinestra(supporto::puntoNellaFinestra(s->pezzi[0]),
+                                     QEvent::MouseButtonPress,
+                                     supporto::intervalloDoppioClic() + 1);
+        QVERIFY(s->trascina->inCorso());
         QString esito = QStringLiteral("no box");
         QTimer::singleShot(0, this, [&] {
-            if (!piattaforma::MessaggioAperto()) return;
+            piattaforma::RiquadroMessaggio* box = piattaforma::MessaggioAperto();
+            if (!box) return;
             esito = s->trascina->inCorso() ? QStringLiteral("drag still on") : QString();
-            // The button let go over the piece, then a click on "Sì".
-            QTest::mouseRelease(pezzo, Qt::LeftButton, {}, Su(pezzo, s->caselle[0]));
-            auto* box = piattaforma::MessaggioAperto();
+            // The button let go over a slot, then "Sì" clicked.
+            const auto casella = supporto::puntoNellaFinestra(s->caselle[0]);
+            supporto::mouseNellaFinestra(casella, QEvent::MouseMove);
+            supporto::mouseNellaFinestra(casella, QEvent::MouseButtonRelease);
             if (auto* si = box->findChild<QPushButton*>(QStringLiteral("si")))
-                QTest::mouseClick(si, Qt::LeftButton);
+                supporto::clicNellaFinestra(si, supporto::intervalloDoppioClic() + 1);
             if (!box->risposto()) {
                 esito += QStringLiteral(" one click did not answer");
                 QTest::keyClick(box, Qt::Key_Escape);
             }
-            if (!s->rilasci.isEmpty()) esito += QStringLiteral(" the release dropped the piece");
+            if (!s->rilasci.isEmpty()) esito += QStringLiteral(" the release made a drop");
         });
         // The box itself, not through the service, which lets the drag go itself.
         const bool risposta = vero.mostra(QStringLiteral("Vuoi tornare al menù?"),

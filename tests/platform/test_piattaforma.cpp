@@ -21,6 +21,7 @@
 
 #include "Ambiente.h"
 #include "Prove.h"
+#include "Supporto.h"
 #include "platform/CicliAnnidati.h"
 #include "platform/Controlli.h"
 #include "platform/Figura.h"

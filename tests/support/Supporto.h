@@ -73,19 +73,26 @@ inline PuntoNellaFinestra puntoNellaFinestra(QWidget* w, QPoint p = {}) {
             QPointF(w->mapToGlobal(p))};
 }
 
+// One event of the left button (press, move with it held, release) given to the window
+// as the window system gives it, `dopo` milliseconds after the event before: Qt hands it
+// to the control under the pointer, or to the one that took the press.
+inline void mouseNellaFinestra(const PuntoNellaFinestra& p, QEvent::Type tipo, int dopo = 1) {
+    if (!p.finestra) return;
+    QTest::lastMouseTimestamp += dopo;
+    const bool rilascio = tipo == QEvent::MouseButtonRelease;
+    qt_handleMouseEvent(p.finestra, p.qui, p.globale, rilascio ? Qt::NoButton : Qt::LeftButton,
+                        tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, tipo,
+                        Qt::NoModifier, QTest::lastMouseTimestamp);
+}
+
 // A press and release of the left button, given to the window as the window system gives
 // them, `dopo` milliseconds after the events before: Qt itself then makes a double click
 // of two presses closer than its double-click interval, and hands each event to the
 // control under the pointer at that moment, as it does under X.
 inline void clicNellaFinestra(const PuntoNellaFinestra& p, int dopo) {
     QVERIFY(p.finestra);
-    QTest::lastMouseTimestamp += dopo;
-    qt_handleMouseEvent(p.finestra, p.qui, p.globale, Qt::LeftButton, Qt::LeftButton,
-                        QEvent::MouseButtonPress, Qt::NoModifier, QTest::lastMouseTimestamp);
-    QTest::lastMouseTimestamp += 1;
-    if (p.finestra)
-        qt_handleMouseEvent(p.finestra, p.qui, p.globale, Qt::NoButton, Qt::LeftButton,
-                            QEvent::MouseButtonRelease, Qt::NoModifier, QTest::lastMouseTimestamp);
+    mouseNellaFinestra(p, QEvent::MouseButtonPress, dopo);
+    mouseNellaFinestra(p, QEvent::MouseButtonRelease);
 }
 inline void clicNellaFinestra(QWidget* w, int dopo) {
     clicNellaFinestra(puntoNellaFinestra(w), dopo);
@@ -113,17 +120,9 @@ inline void trascina(QWidget* pezzo, QWidget* bersaglio) {
     const PuntoNellaFinestra da = puntoNellaFinestra(pezzo);
     const PuntoNellaFinestra a = puntoNellaFinestra(bersaglio);
     QVERIFY(da.finestra && da.finestra == a.finestra);
-    QTest::lastMouseTimestamp += intervalloDoppioClic() + 1;
-    qt_handleMouseEvent(da.finestra, da.qui, da.globale, Qt::LeftButton, Qt::LeftButton,
-                        QEvent::MouseButtonPress, Qt::NoModifier, QTest::lastMouseTimestamp);
-    QTest::lastMouseTimestamp += 1;
-    if (!a.finestra) return;
-    qt_handleMouseEvent(a.finestra, a.qui, a.globale, Qt::LeftButton, Qt::NoButton,
-                        QEvent::MouseMove, Qt::NoModifier, QTest::lastMouseTimestamp);
-    QTest::lastMouseTimestamp += 1;
-    if (a.finestra)
-        qt_handleMouseEvent(a.finestra, a.qui, a.globale, Qt::NoButton, Qt::LeftButton,
-                            QEvent::MouseButtonRelease, Qt::NoModifier, QTest::lastMouseTimestamp);
+    mouseNellaFinestra(da, QEvent::MouseButtonPress, intervalloDoppioClic() + 1);
+    mouseNellaFinestra(a, QEvent::MouseMove);
+    mouseNellaFinestra(a, QEvent::MouseButtonRelease);
 }
 
 // Types the text into the answer box and releases Enter over it.
